@@ -2,8 +2,10 @@
 #include "bending/bending.h"
 #include "bending/load_cases.h"
 #include "number/number.h"
+#include "number/rescale.h"
 
 #include <array>
+#include <cmath>
 
 namespace zolk {
 namespace {
@@ -14,6 +16,53 @@ constexpr std::array<LoadCaseFunction, kLoadCaseCount> kLoadCases{
     bending::ClampedPointLoad, bending::ClampedLineLoad,     bending::PinnedPointLoad,
     bending::PinnedLineLoad,   bending::CantileverPointLoad, bending::CantileverLineLoad,
 };
+
+// Point loads F in cases 0, 2 and 4; line loads q in the others.
+constexpr std::array<bool, kLoadCaseCount> kPointLoad{true, false, true, false, true, false};
+
+// A length, section value or modulus below this is missing.
+constexpr double kUsable = 1e-10;
+
+// Runs the case again on E, I, W, L and the load scaled into [0.5, 1) by powers of two, and
+// scales M, sigma and delta back by their powers of the inputs (see LoadCaseFunction).
+// Gives the results, or the fault of a result beyond the double range or undefined. When the
+// scaled run itself leaves the range (a load position so close to a support that a
+// distance underflows), its results could be short of digits, and the first fault stands.
+Fault Rescued(LoadCaseFunction run, bool pointLoad, const bending::LoadInputs& in, Fault first,
+              bending::LoadResults& out) {
+    const Split f = SplitExponent(in.force);
+    const Split q = SplitExponent(in.lineLoad);
+    const Split e = SplitExponent(in.youngsModulus);
+    const Split i = SplitExponent(in.inertia);
+    const Split w = SplitExponent(in.modulus);
+    const Split l = SplitExponent(in.length);
+    bending::LoadInputs scaled = in;
+    scaled.force = f.mantissa;
+    scaled.lineLoad = q.mantissa;
+    scaled.youngsModulus = e.mantissa;
+    scaled.inertia = i.mantissa;
+    scaled.modulus = w.mantissa;
+    scaled.length = l.mantissa;
+    double inputs[] = {scaled.force,   scaled.lineLoad, scaled.youngsModulus,
+                       scaled.inertia, scaled.modulus,  scaled.length};
+    ClearFloatFaults(inputs);
+    const bending::LoadResults small = run(scaled);
+
+    const long long load = pointLoad ? f.exponent : q.exponent;
+    const long long moment = load + (pointLoad ? 1LL : 2LL) * l.exponent;
+    const long long stress = moment - w.exponent;
+    const long long deflection = moment + 2LL * l.exponent - e.exponent - i.exponent;
+    const double values[] = {small.moment, small.stress, small.deflection, small.xm};
+    if (RaisedAnyFloatFlag(values))
+        return first;
+    const std::optional<double> m = Rescale(small.moment, moment);
+    const std::optional<double> s = Rescale(small.stress, stress);
+    const std::optional<double> d = Rescale(small.deflection, deflection);
+    if (!m || !s || !d)
+        return Fault::Overflow;
+    out = {*m, *s, *d, small.xm};
+    return Fault::None;
+}
 
 // A field that is not a number counts as 0.
 double ReadField(std::string_view text, bool& valid) {
@@ -49,11 +98,19 @@ BendingResult EvaluateBendingTexts(const BendingTexts& texts, std::uint8_t loadC
     in.inertia = inputs[4];
     in.modulus = inputs[5];
     in.length = inputs[6];
+    in.youngsUsable = in.youngsModulus >= kUsable;
+    in.inertiaUsable = in.inertia >= kUsable;
+    in.modulusUsable = in.modulus >= kUsable;
+    in.lengthUsable = in.length >= kUsable;
 
-    const bending::LoadResults r = kLoadCases[loadCase](in);
-    const double position100 = 100 * r.xm;
-    const double results[] = {r.moment, r.stress, r.deflection, position100};
+    bending::LoadResults r = kLoadCases[loadCase](in);
+    const double results[] = {r.moment, r.stress, r.deflection, 100 * r.xm};
     result.fault = RaisedFloatFault(results);
+    // A raised flag may come from an intermediate alone (q L^4 of a long beam that carries
+    // no load); only a result that is itself out of range is a fault.
+    if (result.fault != Fault::None)
+        result.fault = Rescued(kLoadCases[loadCase], kPointLoad[loadCase], in, result.fault, r);
+    const double position100 = 100 * r.xm;
     if (result.fault == Fault::None) {
         result.moment = r.moment;
         result.stress = r.stress;

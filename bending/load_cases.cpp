@@ -5,12 +5,6 @@
 namespace zolk::bending {
 namespace {
 
-// A length, section value or modulus below this is missing.
-constexpr double kUsable = 1e-10;
-bool Usable(double value) {
-    return value >= kUsable;
-}
-
 // 5/384, the line-load factor of the simply supported beam.
 constexpr double kPinnedLineDeflection = 0.013020833333333334;
 
@@ -29,10 +23,10 @@ template <typename Moment, typename Deflection>
 LoadResults Uniform(const LoadInputs& in, Moment moment, Deflection deflection) {
     LoadResults r;
     r.moment = moment();
-    if (!Usable(in.inertia) || !Usable(in.modulus) || !Usable(in.length))
+    if (!in.inertiaUsable || !in.modulusUsable || !in.lengthUsable)
         return r;
     r.stress = r.moment / in.modulus;
-    if (Usable(in.youngsModulus))
+    if (in.youngsUsable)
         r.deflection = deflection();
     return r;
 }
@@ -46,16 +40,16 @@ LoadResults ClampedPointLoad(const LoadInputs& in) {
     const double i = in.inertia;
     const double l = in.length;
     LoadResults r;
-    if (!in.positionValid || !Usable(l))
+    if (!in.positionValid || !in.lengthUsable)
         return r;
     const double a = 0.01 * in.position * l;
     const double b = l - a;
     // The larger of the two clamping moments.
     r.moment = in.position < 50 ? f * a * Square(b) / Square(l) : f * Square(a) * b / Square(l);
-    if (!Usable(i) || !Usable(in.modulus))
+    if (!in.inertiaUsable || !in.modulusUsable)
         return r;
     r.stress = r.moment / in.modulus;
-    if (!Usable(e))
+    if (!in.youngsUsable)
         return r;
     // Measured from the left end whichever side of the middle the load stands on.
     if (a > b) {
@@ -92,10 +86,10 @@ LoadResults PinnedPointLoad(const LoadInputs& in) {
     const double b = l - a;
     const double g = 0.01 * in.position;
     r.moment = f * g * (1 - g) * l;
-    if (!Usable(i) || !Usable(in.modulus) || !Usable(l))
+    if (!in.inertiaUsable || !in.modulusUsable || !in.lengthUsable)
         return r;
     r.stress = r.moment / in.modulus;
-    if (!Usable(e))
+    if (!in.youngsUsable)
         return r;
     // Every valid s, 0 and loads near a support included, gets its deflection.
     if (a > b) {

@@ -12,6 +12,12 @@ struct LoadInputs {
     double inertia = 0;
     double modulus = 0;
     double length = 0;
+    // Whether E, I, W and L are usable (at least 1e-10), judged on the values as entered:
+    // a case may run again on copies of them scaled by powers of two.
+    bool youngsUsable = false;
+    bool inertiaUsable = false;
+    bool modulusUsable = false;
+    bool lengthUsable = false;
 };
 
 struct LoadResults {
@@ -21,6 +27,9 @@ struct LoadResults {
     double xm = 0; // position of the largest deflection as a fraction of L
 };
 
+// Each case gives M, sigma and delta for its inputs and usable flags: zero where a needed
+// value is missing. M grows with F L (point loads) or q L^2 (line loads), sigma with M / W,
+// delta with M L^2 / (E I); xm is a fraction of L.
 using LoadCaseFunction = LoadResults (*)(const LoadInputs&);
 
 LoadResults ClampedPointLoad(const LoadInputs& in);    // 0

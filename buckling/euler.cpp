@@ -1,6 +1,8 @@
 #include "buckling/buckling.h"
+#include "number/rescale.h"
 
 #include <array>
+#include <cmath>
 
 namespace zolk {
 namespace {
@@ -12,6 +14,47 @@ constexpr double kPiSquared = 9.86960406437476;
 constexpr std::array<double, kBucklingCaseCount> kLengthFactor{4, 0.49, 1, 0.25};
 
 constexpr double kUsable = 1e-10;
+
+struct Euler {
+    double load = 0;
+    double stress = 0;
+};
+
+// P = pi^2 E I / (k L^2) and P / A; zeros unless L and A are usable, which the caller judges.
+Euler Formula(std::uint8_t bucklingCase, bool usable, double e, double i, double a, double l) {
+    // E and I are not tested: a zero E or I gives zero results through P0.
+    const double p0 = kPiSquared * e * i;
+    Euler r;
+    if (usable) {
+        // Pinned at both ends the divisor is L L alone.
+        const double divisor = bucklingCase == 2 ? l * l : kLengthFactor[bucklingCase] * l * l;
+        r.load = p0 / divisor;
+        r.stress = r.load / a;
+    }
+    return r;
+}
+
+// Runs the formula again on E, I, A and L scaled into [0.5, 1) by powers of two and scales
+// the results back: P goes with E I / L^2 and the stress with P / A. Gives the results, or
+// the fault of a result beyond the double range.
+Fault Rescued(std::uint8_t bucklingCase, bool usable, double e, double i, double a, double l,
+              Fault first, Euler& out) {
+    const Split se = SplitExponent(e), si = SplitExponent(i), sa = SplitExponent(a),
+                sl = SplitExponent(l);
+    double inputs[] = {se.mantissa, si.mantissa, sa.mantissa, sl.mantissa};
+    ClearFloatFaults(inputs);
+    const Euler small = Formula(bucklingCase, usable, inputs[0], inputs[1], inputs[2], inputs[3]);
+    const long long load = static_cast<long long>(se.exponent) + si.exponent - 2LL * sl.exponent;
+    const double values[] = {small.load, small.stress};
+    if (RaisedAnyFloatFlag(values))
+        return first;
+    const std::optional<double> p = Rescale(small.load, load);
+    const std::optional<double> s = Rescale(small.stress, load - sa.exponent);
+    if (!p || !s)
+        return Fault::Overflow;
+    out = {*p, *s};
+    return Fault::None;
+}
 
 } // namespace
 
@@ -28,22 +71,17 @@ BucklingResult EvaluateEuler(std::uint8_t bucklingCase, double youngsModulus, do
     const double a = inputs[2];
     const double l = inputs[3];
 
-    // E and I are not tested: a zero E or I gives zero results through P0.
-    const double p0 = kPiSquared * e * i;
-    double load = 0;
-    double stress = 0;
-    if (l >= kUsable && a >= kUsable) {
-        // Pinned at both ends the divisor is L L alone.
-        const double divisor = bucklingCase == 2 ? l * l : kLengthFactor[bucklingCase] * l * l;
-        load = p0 / divisor;
-        stress = load / a;
-    }
-
-    const double results[] = {p0, load, stress};
+    const bool usable = l >= kUsable && a >= kUsable;
+    Euler r = Formula(bucklingCase, usable, e, i, a, l);
+    const double results[] = {r.load, r.stress};
     result.fault = RaisedFloatFault(results);
+    // A raised flag may come from an intermediate alone (L^2 of a very long column, whose
+    // load is simply 0); only a result that is itself out of range is a fault.
+    if (result.fault != Fault::None)
+        result.fault = Rescued(bucklingCase, usable, e, i, a, l, result.fault, r);
     if (result.fault == Fault::None) {
-        result.criticalLoad = load;
-        result.stress = stress;
+        result.criticalLoad = r.load;
+        result.stress = r.stress;
     }
     return result;
 }

@@ -54,4 +54,12 @@ Fault RaisedFloatFault(std::span<const double> results) {
     return Fault::None;
 }
 
+bool RaisedAnyFloatFlag(std::span<const double> results) {
+    for (const double result : results) {
+        volatile double settled = result;
+        (void)settled;
+    }
+    return std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID | FE_UNDERFLOW) != 0;
+}
+
 } // namespace zolk

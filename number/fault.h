@@ -23,4 +23,8 @@ void ClearFloatFaults(std::span<double> inputs);
 // was raised.
 Fault RaisedFloatFault(std::span<const double> results);
 
+// True when any flag but inexact was raised since ClearFloatFaults, underflow included: the
+// results then may have lost digits on the way, even where each one is finite.
+bool RaisedAnyFloatFlag(std::span<const double> results);
+
 } // namespace zolk

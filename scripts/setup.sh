@@ -8,7 +8,7 @@ purpose="${1:-run}"
 packages=(g++ cmake make qt6-base-dev fonts-liberation)
 case "$purpose" in
 test | bench)
-    packages+=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils locales)
+    packages+=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils locales openbox)
     [[ "$purpose" == bench ]] && packages+=(libx11-dev python3)
     ;;
 fuzz) packages+=(clang libclang-rt-14-dev libgtest-dev) ;;

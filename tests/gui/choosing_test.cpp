@@ -304,7 +304,9 @@ class ChoosingTest : public QObject {
     }
 
     void faultInBuckling() {
+        // pi^2 E I / (4 L^2) = 6.854e306 / L^2: beyond the range for L = 0.001.
         Retype(Edit("Mat_Youngs"), "1e308");
+        Retype(Edit("Len"), "0.001");
         Messages().clear();
         PressNamed("BucklingTab");
         QCOMPARE(Messages(), QStringList{"Floating point overflow"});
