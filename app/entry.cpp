@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QScreen>
 #include <QStyleFactory>
+#include <QWindow>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -69,10 +71,16 @@ int RunZolk(int argc, char** argv, const QString& pictureRoot) {
     try {
         form = std::make_unique<TKalvero>(nullptr, pictureRoot);
         form->setWindowTitle(QStringLiteral("Kalvero"));
-        form->showMaximized();
+        // The task bar names the program, not the form: the platform window gets the
+        // application's name, which the platform then does not repeat after a dash.
+        form->winId();
+        form->windowHandle()->setTitle(QApplication::applicationDisplayName());
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            form->move(TKalvero::Placement(screen->availableGeometry()));
+        form->show();
         QApplication::exec();
     } catch (const std::exception& error) {
-        ShowMessage(QString::fromLocal8Bit(error.what()));
+        ShowMessage(nullptr, QString::fromLocal8Bit(error.what()));
         return 1;
     }
     return 0;

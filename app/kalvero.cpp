@@ -1,5 +1,6 @@
 #include "app/kalvero.h"
 
+#include "app/accessibility.h"
 #include "app/colours.h"
 #include "app/palette_colours.h"
 #include "app/selection_tables.h"
@@ -7,10 +8,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QRegion>
+#include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace {
 
-// The window's outline, in window coordinates: a rectangle with cut corners.
+// The window's outline, in the layout's coordinates: a rectangle with cut corners. The
+// window is its bounding box, so the outline is moved by kOutlineOrigin into the window.
 constexpr std::array<QPoint, 16> kOutline{{{238, 125},
                                            {236, 126},
                                            {233, 129},
@@ -41,10 +46,13 @@ constexpr int kExitButton = zolk::PictureButtonIndex(zolk::ButtonGroup::Exit, 0)
 
 TKalvero::TKalvero(QWidget* parent, const QString& pictureRoot) : QWidget(parent) {
     setupUi(this);
+    zolk::InstallAccessibility();
     zolk::ApplyDesignColours(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     LoadLogo(pictureRoot);
+    BindButtons();
     WireEvents();
+    NameControls();
 
     SetWindowBoundsAndLayout();
     ShowPage(0);
@@ -63,7 +71,7 @@ TKalvero::~TKalvero() {
 }
 
 void TKalvero::SetClientBounds(QWidget* control, int left, int top) {
-    control->move(left + kClientOrigin.x(), top + kClientOrigin.y());
+    control->move(QPoint(left, top) + kClientOrigin);
 }
 
 std::array<QWidget*, 5> TKalvero::Pages() const {
@@ -74,8 +82,10 @@ std::array<QWidget*, 5> TKalvero::Tabs() const {
     return {MaterialTab, GeometryTab, BendingTab, BucklingTab, DisclaimerTab};
 }
 
+// The window is exactly the outline's box and keeps its size: no window manager may
+// resize it, and a compositor's shadow falls around the outline only.
 void TKalvero::SetWindowBoundsAndLayout() {
-    setGeometry(0, 0, 1600, 1200);
+    setFixedSize(kOutlineSize);
     for (QWidget* page : Pages()) {
         SetClientBounds(page, kPageLeft, kPageTop);
         page->resize(kPageWidth, kPageHeight);
@@ -87,7 +97,20 @@ void TKalvero::SetWindowBoundsAndLayout() {
 
 void TKalvero::SetWindowOutline() {
     WindowRegion = QPolygon(QList<QPoint>(kOutline.begin(), kOutline.end()));
+    WindowRegion.translate(-kOutlineOrigin);
     setMask(QRegion(WindowRegion, Qt::OddEvenFill));
+}
+
+QPoint TKalvero::Placement(const QRect& available) {
+    // Where a full-screen window at the top-left of the available area showed the outline;
+    // moved left and up only as far as the outline needs to fit, never above the top.
+    const int x =
+        std::max(available.left(), std::min(available.left() + kOutlineOrigin.x(),
+                                            available.right() + 1 - kOutlineSize.width()));
+    const int y =
+        std::max(available.top(), std::min(available.top() + kOutlineOrigin.y(),
+                                           available.bottom() + 1 - kOutlineSize.height()));
+    return {x, y};
 }
 
 // Dragging the black surface moves the window; any mouse button.
@@ -152,6 +175,9 @@ void TKalvero::ShowPage(std::int8_t page) {
     default:
         break;
     }
+    // Hiding the page that held the focus moves the focus, and FocusPage moves it on:
+    // both belong to showing the page, not to entering it.
+    const QScopedValueRollback<bool> showing(showingPage_, true);
     const auto pages = Pages();
     const auto tabs = Tabs();
     pages[page]->setVisible(true);
@@ -162,6 +188,30 @@ void TKalvero::ShowPage(std::int8_t page) {
         pages[q]->setVisible(false);
         zolk::SetBackgroundColour(tabs[q], zolk::colours::kHiddenTab);
     }
+    FocusPage(page);
+}
+
+// Keys typed after a page switch must never reach a field of the page just hidden.
+void TKalvero::FocusPage(int page) {
+    QWidget* panel = Pages()[page];
+    QWidget* target = panel;
+    for (QWidget* w = panel->nextInFocusChain(); w && w != panel; w = w->nextInFocusChain()) {
+        if (qobject_cast<QLineEdit*>(w) && panel->isAncestorOf(w) && w->isVisibleTo(panel) &&
+            w->isEnabled()) {
+            target = w;
+            break;
+        }
+    }
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void TKalvero::ShowNextPage(int step) {
+    const auto pages = Pages();
+    for (int p = 0; p < 5; ++p)
+        if (!pages[p]->isHidden()) {
+            ShowPage(static_cast<std::int8_t>((p + step + 5) % 5));
+            return;
+        }
 }
 
 void TKalvero::OnMaterialTab() {
@@ -184,7 +234,7 @@ void TKalvero::OnDisclaimerTab() {
 // form. Focus coming back from another window (a message box) is no entry: the fault it
 // showed would otherwise be shown again and again.
 void TKalvero::OnFocusChanged(QWidget* old, QWidget* now) {
-    if (!old || !now || old->window() != this || now->window() != this)
+    if (showingPage_ || !old || !now || old->window() != this || now->window() != this)
         return;
     const auto entered = [&](QWidget* page) {
         return page->isAncestorOf(now) && !page->isAncestorOf(old);

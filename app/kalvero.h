@@ -4,13 +4,17 @@
 #include "number/fault.h"
 #include "ui_kalvero.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QPolygon>
+#include <QRect>
+#include <QSize>
 #include <array>
 #include <cstdint>
 
 class QLineEdit;
+class QRadioButton;
 
 // The controls are the public members inherited from the form description, each
 // named as its control.
@@ -60,8 +64,15 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     std::uint8_t BucklingCase = 0;
     std::uint8_t LoadCase = 0;
 
-    // Where the client area lies in window coordinates: there is no platform frame.
-    static constexpr QPoint kClientOrigin{3, 29};
+    // The layout is given in the coordinates of a window whose client area starts at
+    // (3, 29) and whose outline is the box from (232, 125), 530 x 845. The window is that
+    // box: kClientOrigin is where the layout's client origin lies in it.
+    static constexpr QPoint kOutlineOrigin{232, 125};
+    static constexpr QSize kOutlineSize{530, 845};
+    static constexpr QPoint kClientOrigin = QPoint(3, 29) - kOutlineOrigin;
+
+    // Where the window goes on a screen with this available area.
+    static QPoint Placement(const QRect& available);
 
   public slots:
     // Frame.
@@ -104,11 +115,22 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void SetWindowOutline();
     void LoadLogo(const QString& pictureRoot);
     void MakePicturePairs(const QString& pictureRoot);
+    void BindButtons();
     void ShowPicture(int button, bool down);
     PictureBox* Button(int index) const;
     void WireEvents();
     void OnFocusChanged(QWidget* old, QWidget* now);
     void ReportFault(zolk::Fault fault);
+
+    // Keyboard: the page before or after the shown one, wrapping, as a press on its tab.
+    void ShowNextPage(int step);
+    // The first visible field of the page in its tab order, or the page itself.
+    void FocusPage(int page);
+    void MoveFocusInGroup(const PictureBox* from, int key);
+    // Names for screen readers: tabs, pages, picture buttons, and every field or result by
+    // its caption label.
+    void NameControls();
+    void WriteResult(QLabel* label, const QString& text);
 
     std::array<QLineEdit*, 7> SectionEdits() const;
     // By page index.
@@ -117,4 +139,15 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // The visible fields and notes of a shape, and the visible controls of a load case.
     void ShowSectionFields(std::uint8_t code);
     void ShowLoadCaseControls(std::uint8_t loadCase);
+
+    // The picture buttons in table order, bound once.
+    std::array<PictureBox*, 27> buttons_{};
+    // The selector buttons of each group in the order they stand on screen, row by row.
+    std::array<QList<PictureBox*>, 3> screenOrder_;
+    // The material radio buttons with their codes, bound once.
+    std::array<std::pair<QRadioButton*, std::uint8_t>, 11> radios_{};
+    // Caption of each result label, which its accessible name carries with the value.
+    QHash<const QLabel*, QString> resultCaptions_;
+    // Set while a page is being shown: focus moving into it then is no entry.
+    bool showingPage_ = false;
 };

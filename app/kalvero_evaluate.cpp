@@ -32,7 +32,13 @@ void TKalvero::ReportFault(zolk::Fault fault) {
     if (fault == zolk::Fault::None)
         return;
     const std::string_view message = zolk::FaultMessage(fault);
-    zolk::ShowMessage(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    zolk::ShowMessage(this,
+                      QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+}
+
+void TKalvero::WriteResult(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleName(resultCaptions_.value(label) + QStringLiteral(": ") + text);
 }
 
 void TKalvero::EvaluateSection() {
@@ -52,11 +58,11 @@ void TKalvero::EvaluateSection() {
     SectionModulus = result.values.modulus;
     PolarInertia = result.values.polarInertia;
     PolarModulus = result.values.polarModulus;
-    Geom_Area->setText(Exponent(SectionArea));
-    Geom_Inertia->setText(Exponent(SectionInertia));
-    Geom_Modulus->setText(Exponent(SectionModulus));
-    Geom_PolarIn->setText(Exponent(PolarInertia));
-    Geom_PolarMod->setText(Exponent(PolarModulus));
+    WriteResult(Geom_Area, Exponent(SectionArea));
+    WriteResult(Geom_Inertia, Exponent(SectionInertia));
+    WriteResult(Geom_Modulus, Exponent(SectionModulus));
+    WriteResult(Geom_PolarIn, Exponent(PolarInertia));
+    WriteResult(Geom_PolarMod, Exponent(PolarModulus));
     ReportFault(result.fault);
 }
 
@@ -80,10 +86,10 @@ void TKalvero::EvaluateBending() {
     MaxMoment = result.moment;
     MaxStress = result.stress;
     MaxDeflection = result.deflection;
-    Bending_M->setText(Exponent(MaxMoment));
-    Bending_sig->setText(Exponent(MaxStress));
-    Bending_delta->setText(Exponent(MaxDeflection));
-    Bending_xm->setText(QString::fromStdString(zolk::FormatFixed(result.position)));
+    WriteResult(Bending_M, Exponent(MaxMoment));
+    WriteResult(Bending_sig, Exponent(MaxStress));
+    WriteResult(Bending_delta, Exponent(MaxDeflection));
+    WriteResult(Bending_xm, QString::fromStdString(zolk::FormatFixed(result.position)));
     ReportFault(result.fault);
 }
 
@@ -92,8 +98,8 @@ void TKalvero::EvaluateBuckling() {
         BucklingCase, YoungsModulus, SectionInertia, SectionArea, ElementLength);
     CriticalLoad = result.criticalLoad;
     BucklingStress = result.stress;
-    Buck_Load->setText(Exponent(CriticalLoad));
-    Buck_Stress->setText(Exponent(BucklingStress));
+    WriteResult(Buck_Load, Exponent(CriticalLoad));
+    WriteResult(Buck_Stress, Exponent(BucklingStress));
     ReportFault(result.fault);
 }
 

@@ -5,7 +5,10 @@
 #include "app/selection_tables.h"
 #include "app/table_text.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -24,11 +27,62 @@ QImage LoadPicture(const QString& root, const QString& name) {
 } // namespace
 
 PictureBox* TKalvero::Button(int index) const {
-    return findChild<PictureBox*>(TableText(kPictureButtons[index].button));
+    return buttons_[index];
+}
+
+void TKalvero::BindButtons() {
+    for (std::size_t i = 0; i < kPictureButtons.size(); ++i) {
+        const auto& row = kPictureButtons[i];
+        PictureBox* button = findChild<PictureBox*>(TableText(row.button));
+        if (!button)
+            throw std::logic_error("no picture button " + std::string(row.button));
+        buttons_[i] = button;
+        button->setToolTip(TableText(row.spoken));
+        button->setAccessibleName(TableText(row.spoken));
+        if (row.group == ButtonGroup::Exit)
+            continue;
+        // The choices take the keyboard focus; the exit image stays out of the tab chain.
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+        screenOrder_[static_cast<int>(row.group)].append(button);
+    }
+    for (QList<PictureBox*>& group : screenOrder_) {
+        std::sort(group.begin(), group.end(), [](const PictureBox* a, const PictureBox* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        // Tab visits a group as it reads on screen; the fields keep their own order.
+        for (int i = 1; i < group.size(); ++i)
+            setTabOrder(group[i - 1], group[i]);
+    }
+}
+
+// Left and Right step through the group in reading order, Up and Down to the button in the
+// same column of the row above or below (or, where there is none, as Left and Right).
+void TKalvero::MoveFocusInGroup(const PictureBox* from, int key) {
+    for (const QList<PictureBox*>& group : screenOrder_) {
+        const int index = group.indexOf(from);
+        if (index < 0)
+            continue;
+        const int n = static_cast<int>(group.size());
+        const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
+        int next = (index + (forward ? 1 : n - 1)) % n;
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            for (int step = 1; step < n; ++step) {
+                PictureBox* candidate = group[(index + (forward ? step : n - step)) % n];
+                if (candidate->x() == from->x() && candidate->y() != from->y()) {
+                    next = group.indexOf(candidate);
+                    break;
+                }
+            }
+        }
+        group[next]->setFocus(Qt::TabFocusReason);
+        return;
+    }
 }
 
 void TKalvero::ShowPicture(int button, bool down) {
-    Button(button)->setPicture(ButtonPictures[2 * button + (down ? 1 : 0)]);
+    buttons_[button]->setPicture(ButtonPictures[2 * button + (down ? 1 : 0)]);
+    buttons_[button]->setDown(down);
 }
 
 void TKalvero::LoadLogo(const QString& pictureRoot) {
@@ -47,19 +101,26 @@ void TKalvero::MakePicturePairs(const QString& pictureRoot) {
         const bool startsDown = row.group != ButtonGroup::Exit && row.code == StartCode(row.group);
         ShowPicture(i, startsDown);
 
-        // The initial choices, set directly: the selectors would evaluate with E and L
-        // still unset. The notes keep the captions of the form description.
-        if (row.button == "Triangle") {
+        // The initial choices, set directly as their pairs are made: the selectors would
+        // evaluate with E and L still unset. The notes keep the form description's captions.
+        if (!startsDown)
+            continue;
+        switch (row.group) {
+        case ButtonGroup::Section:
             SectionCode = zolk::kStartSection;
             Approx1->setVisible(true);
             Approx2->setVisible(true);
             ShowSectionFields(zolk::kStartSection);
-        } else if (row.button == "BeampConc") {
+            break;
+        case ButtonGroup::LoadCase:
             ShowLoadCaseControls(zolk::kStartLoadCase);
-        } else if (row.button == "CantiConc") {
             LoadCase = zolk::kStartLoadCase;
-        } else if (row.button == "BuckFree") {
+            break;
+        case ButtonGroup::Buckling:
             BucklingCase = zolk::kStartBuckling;
+            break;
+        case ButtonGroup::Exit:
+            break;
         }
     }
 }

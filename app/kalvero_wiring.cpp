@@ -7,6 +7,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QRadioButton>
+#include <QShortcut>
+#include <initializer_list>
 
 void TKalvero::WireEvents() {
     connect(EXIT, &PictureBox::clicked, this, &TKalvero::OnClose);
@@ -26,9 +31,25 @@ void TKalvero::WireEvents() {
         connect(edit, &QLineEdit::textChanged, this, &TKalvero::OnBendingChange);
     connect(qApp, &QApplication::focusChanged, this, &TKalvero::OnFocusChanged);
 
-    // The selectors act on the press of any mouse button.
-    for (const auto& row : zolk::kPictureButtons) {
-        PictureBox* button = findChild<PictureBox*>(zolk::TableText(row.button));
+    // Page keys, as a press on the next or the previous tab.
+    const auto pageKeys = [this](std::initializer_list<QKeySequence> keys, int step) {
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, this);
+            connect(shortcut, &QShortcut::activated, this, [this, step] { ShowNextPage(step); });
+        }
+    };
+    pageKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    pageKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+             -1);
+
+    // The selectors act on the press of any mouse button, or of Space or Return.
+    for (std::size_t i = 0; i < zolk::kPictureButtons.size(); ++i) {
+        const auto& row = zolk::kPictureButtons[i];
+        PictureBox* button = buttons_[i];
+        connect(button, &PictureBox::arrowKey, this,
+                [this, button](int key) { MoveFocusInGroup(button, key); });
         const std::uint8_t code = row.code;
         switch (row.group) {
         case zolk::ButtonGroup::Section:
@@ -47,8 +68,10 @@ void TKalvero::WireEvents() {
 
     // Material radio buttons: the press of any mouse button selects; so does checking
     // one from the keyboard, so that E always belongs to the material shown checked.
-    for (const auto& material : zolk::kMaterials) {
+    for (std::size_t i = 0; i < zolk::kMaterials.size(); ++i) {
+        const auto& material = zolk::kMaterials[i];
         auto* radio = findChild<QRadioButton*>(zolk::TableText(material.radioButton));
+        radios_[i] = {radio, material.code};
         radio->installEventFilter(this);
         const std::uint8_t code = material.code;
         connect(radio, &QRadioButton::toggled, this, [this, code](bool checked) {
@@ -68,17 +91,40 @@ bool TKalvero::eventFilter(QObject* watched, QEvent* event) {
         if (press || release)
             OnCustom();
     } else if (press) {
-        if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
-            for (const auto& material : zolk::kMaterials)
-                if (radio->objectName() == zolk::TableText(material.radioButton)) {
-                    // Any button checks it, so the radio shown always matches E; checking
-                    // selects the material through the toggled connection above.
-                    if (radio->isChecked())
-                        SelectMaterial(material.code);
-                    else
-                        radio->setChecked(true);
-                }
-        }
+        for (const auto& [radio, code] : radios_)
+            if (radio == watched) {
+                // Any button checks it, so the radio shown always matches E; checking
+                // selects the material through the toggled connection above.
+                if (radio->isChecked())
+                    SelectMaterial(code);
+                else
+                    radio->setChecked(true);
+            }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TKalvero::NameControls() {
+    const auto pages = Pages();
+    const auto tabs = Tabs();
+    for (int p = 0; p < 5; ++p) {
+        const QString caption = static_cast<Panel*>(tabs[p])->caption();
+        tabs[p]->setAccessibleName(caption);
+        pages[p]->setAccessibleName(caption + QStringLiteral(" page"));
+    }
+    ZOLK->setAccessibleName(QStringLiteral("ZOLK"));
+    // A field is named by the caption label whose buddy it is; a result label by its
+    // caption and, as each evaluation writes it, its value.
+    for (QLabel* caption : findChildren<QLabel*>()) {
+        QWidget* buddy = caption->buddy();
+        if (!buddy)
+            continue;
+        const QString name = caption->text().simplified();
+        if (auto* result = qobject_cast<QLabel*>(buddy)) {
+            resultCaptions_.insert(result, name);
+            result->setAccessibleName(name + QStringLiteral(": ") + result->text());
+        } else {
+            buddy->setAccessibleName(name);
+        }
+    }
 }

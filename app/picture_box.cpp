@@ -1,5 +1,7 @@
 #include "app/picture_box.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,11 +14,34 @@ void PictureBox::setPicture(const QImage& picture) {
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
+void PictureBox::setDown(bool down) {
+    if (down_ == down)
         return;
+    down_ = down;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void PictureBox::activate() {
+    emit pressed();
+    if (!checkable_)
+        emit clicked();
+    emit released();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    if (!picture_.isNull())
+        painter.drawImage(0, 0, picture_);
+    if (hasFocus()) {
+        // Two pixels inside the control's edge, in the highlight colour: seen on the
+        // silver or gray picture and on the page's grey strip alike.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
@@ -36,4 +61,29 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     if (click)
         emit clicked();
     emit released();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            activate();
+        event->accept();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        emit arrowKey(event->key());
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }

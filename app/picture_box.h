@@ -2,6 +2,10 @@
 // An image control: draws its picture unscaled at its top-left corner and shows the
 // parent's colour elsewhere. Reports press and release for any mouse button, and a
 // click for a left press and release on it.
+//
+// A picture button that takes keyboard focus shows a focus frame; Space and Return press
+// it as a mouse button would, and the arrow keys are reported for the form to move the
+// focus within the button's group.
 #include <QImage>
 #include <QWidget>
 
@@ -14,17 +18,33 @@ class PictureBox : public QWidget {
     const QImage& picture() const { return picture_; }
     void setPicture(const QImage& picture);
 
+    // A button of a group of choices, of which the one shown pressed is the current one.
+    bool isCheckable() const { return checkable_; }
+    void setCheckable(bool checkable) { checkable_ = checkable; }
+    // Whether it shows its pressed picture; only told, for the screen reader.
+    bool isDown() const { return down_; }
+    void setDown(bool down);
+
+    // What Space, Return and a screen reader's press action do: a press and a release, and
+    // for a button that is not one of a group's choices the click between them.
+    void activate();
+
   signals:
     void pressed();
     void released();
     void clicked();
+    // Left, Right, Up or Down pressed while it had the focus.
+    void arrowKey(int key);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QImage picture_;
     bool leftDown_ = false;
+    bool checkable_ = false;
+    bool down_ = false;
 };

@@ -14,37 +14,38 @@ struct PictureButtonRow {
     std::string_view button;   // object name
     std::string_view resource; // base of the resource names
     ButtonGroup group;
-    std::uint8_t code; // the code its selector stores
+    std::uint8_t code;       // the code its selector stores
+    std::string_view spoken; // its accessible name and tooltip: the choice in words
 };
 
 inline constexpr std::array<PictureButtonRow, 27> kPictureButtons{{
-    {"Rect", "RECT", ButtonGroup::Section, 0},
-    {"Rectpipe", "RECTPIPE", ButtonGroup::Section, 1},
-    {"DoubleT", "DOUBLET", ButtonGroup::Section, 4},
-    {"Hprofile", "HPROFILE", ButtonGroup::Section, 5},
-    {"Poly6", "POLY6", ButtonGroup::Section, 6},
-    {"Poly8", "POLY8", ButtonGroup::Section, 7},
-    {"Lprofile", "LPROFILE", ButtonGroup::Section, 8},
-    {"Tprofile", "TPROFILE", ButtonGroup::Section, 10},
-    {"t2profile", "T2PROFILE", ButtonGroup::Section, 11},
-    {"Uprofile", "UPROFILE", ButtonGroup::Section, 12},
-    {"Cprofile", "CPROFILE", ButtonGroup::Section, 13},
-    {"Circle", "CIRCLE", ButtonGroup::Section, 14},
-    {"Oval", "OVAL", ButtonGroup::Section, 15},
-    {"Triangle", "TRIANGLE", ButtonGroup::Section, 2},
-    {"Trapez", "TRAPEZ", ButtonGroup::Section, 3},
-    {"Cross", "CROSS", ButtonGroup::Section, 9},
-    {"BeamConc", "BEAM_CONC", ButtonGroup::LoadCase, 0},
-    {"BeamLine", "BEAM_LINE", ButtonGroup::LoadCase, 1},
-    {"BeampConc", "BEAMP_CONC", ButtonGroup::LoadCase, 2},
-    {"BeampLine", "BEAMP_LINE", ButtonGroup::LoadCase, 3},
-    {"CantiConc", "CANTI_CONC", ButtonGroup::LoadCase, 4},
-    {"CantiLine", "CANTI_LINE", ButtonGroup::LoadCase, 5},
-    {"BuckFree", "BUCK_FREE", ButtonGroup::Buckling, 0},
-    {"BuckPin1", "BUCK_PIN1", ButtonGroup::Buckling, 1},
-    {"BuckPin2", "BUCK_PIN2", ButtonGroup::Buckling, 2},
-    {"BuckSlide", "BUCK_SLIDE", ButtonGroup::Buckling, 3},
-    {"EXIT", "EXIT", ButtonGroup::Exit, 0},
+    {"Rect", "RECT", ButtonGroup::Section, 0, "Rectangle"},
+    {"Rectpipe", "RECTPIPE", ButtonGroup::Section, 1, "Rectangular tube"},
+    {"DoubleT", "DOUBLET", ButtonGroup::Section, 4, "I-section"},
+    {"Hprofile", "HPROFILE", ButtonGroup::Section, 5, "H-section"},
+    {"Poly6", "POLY6", ButtonGroup::Section, 6, "Hexagon"},
+    {"Poly8", "POLY8", ButtonGroup::Section, 7, "Octagon"},
+    {"Lprofile", "LPROFILE", ButtonGroup::Section, 8, "Angle"},
+    {"Tprofile", "TPROFILE", ButtonGroup::Section, 10, "T-section"},
+    {"t2profile", "T2PROFILE", ButtonGroup::Section, 11, "T-section on its side"},
+    {"Uprofile", "UPROFILE", ButtonGroup::Section, 12, "Channel open downwards"},
+    {"Cprofile", "CPROFILE", ButtonGroup::Section, 13, "Channel open to the right"},
+    {"Circle", "CIRCLE", ButtonGroup::Section, 14, "Circular ring"},
+    {"Oval", "OVAL", ButtonGroup::Section, 15, "Elliptical ring"},
+    {"Triangle", "TRIANGLE", ButtonGroup::Section, 2, "Triangle"},
+    {"Trapez", "TRAPEZ", ButtonGroup::Section, 3, "Trapezoid"},
+    {"Cross", "CROSS", ButtonGroup::Section, 9, "Cross"},
+    {"BeamConc", "BEAM_CONC", ButtonGroup::LoadCase, 0, "Both ends clamped, point load"},
+    {"BeamLine", "BEAM_LINE", ButtonGroup::LoadCase, 1, "Both ends clamped, line load"},
+    {"BeampConc", "BEAMP_CONC", ButtonGroup::LoadCase, 2, "Both ends pinned, point load"},
+    {"BeampLine", "BEAMP_LINE", ButtonGroup::LoadCase, 3, "Both ends pinned, line load"},
+    {"CantiConc", "CANTI_CONC", ButtonGroup::LoadCase, 4, "Cantilever, point load at the free end"},
+    {"CantiLine", "CANTI_LINE", ButtonGroup::LoadCase, 5, "Cantilever, line load"},
+    {"BuckFree", "BUCK_FREE", ButtonGroup::Buckling, 0, "Clamped base, free top"},
+    {"BuckPin1", "BUCK_PIN1", ButtonGroup::Buckling, 1, "Clamped base, pinned top"},
+    {"BuckPin2", "BUCK_PIN2", ButtonGroup::Buckling, 2, "Both ends pinned"},
+    {"BuckSlide", "BUCK_SLIDE", ButtonGroup::Buckling, 3, "Clamped base, top guided"},
+    {"EXIT", "EXIT", ButtonGroup::Exit, 0, "Close"},
 }};
 
 // Index into kPictureButtons of the button that stores `code` in `group`; -1 if none.

@@ -15,7 +15,7 @@ namespace benchform {
 // Call after QApplication exists (with QT_QPA_PLATFORM=offscreen).
 inline std::unique_ptr<TKalvero> ShowForm() {
     zolk::ApplyLook();
-    zolk::SetMessageHandler([](const QString&) {});
+    zolk::SetMessageHandler([](QWidget*, const QString&) {});
     auto form = std::make_unique<TKalvero>();
     form->show();
     QApplication::processEvents();

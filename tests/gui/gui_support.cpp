@@ -25,7 +25,7 @@ std::unique_ptr<TKalvero> ShowNewForm() {
 }
 
 void InstallMessageRecorder() {
-    zolk::SetMessageHandler([](const QString& text) { Messages().append(text); });
+    zolk::SetMessageHandler([](QWidget*, const QString& text) { Messages().append(text); });
 }
 
 QColor Background(const QWidget* widget) {

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         if (name != QLatin1String("RECT_DN"))
             QFile::copy(path, folder.filePath(name));
     }
-    zolk::SetMessageHandler([](const QString& text) { shown.append(text); });
+    zolk::SetMessageHandler([](QWidget*, const QString& text) { shown.append(text); });
 
     const int code = zolk::RunZolk(argc, argv, folder.path() + QLatin1Char('/'));
     int failures = 0;

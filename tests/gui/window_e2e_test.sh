@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb and checks its shape, colours, dragging and exit code.
+# Starts the real program under Xvfb, bare and under the openbox window manager, and checks
+# its shape, placement, size hints, colours, dragging, the fault box and the exit code.
 # Usage: window_e2e_test.sh path/to/zolk
 set -uo pipefail
 zolk="$1"
+source "$(dirname "$0")/../../scripts/display.sh"
 work=$(mktemp -d)
-xvfb_pid=""
 zolk_pid=""
 cleanup() {
     [[ -n "$zolk_pid" ]] && kill "$zolk_pid" 2>/dev/null
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,67 +28,146 @@ check() { # description, then a command that must succeed
     fi
 }
 
-# -wr: a white root, so that the black margin cannot be mistaken for the background.
-# -displayfd: the server picks a free display and tells us which.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -wr -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# Starts zolk on the current display and sets wid to its window, or fails.
+start_zolk() {
+    "$zolk" >"$work/zolk.log" 2>&1 &
+    zolk_pid=$!
+    wid=""
+    for _ in $(seq 300); do
+        wid=$(xdotool search --onlyvisible --pid "$zolk_pid" --name '^ZOLK$' 2>/dev/null | head -1)
+        [[ -n "$wid" ]] && break
+        sleep 0.1
+    done
+    sleep 1
+    [[ -n "$wid" ]]
+}
 
-"$zolk" >"$work/zolk.log" 2>&1 &
-zolk_pid=$!
-wid=""
-for _ in $(seq 300); do
-    wid=$(xdotool search --name '^Kalvero$' 2>/dev/null | head -1)
-    [[ -n "$wid" ]] && break
-    sleep 0.1
-done
-check "the window appears" test -n "$wid"
-[[ -z "$wid" ]] && { cat "$work/zolk.log"; echo "$passed passed, $failed failed"; exit 1; }
-sleep 1
+# Waits for zolk to end and sets code to its exit code ("" if it did not end).
+wait_zolk() {
+    code=""
+    for _ in $(seq 50); do
+        if ! kill -0 "$zolk_pid" 2>/dev/null; then
+            wait "$zolk_pid"
+            code=$?
+            zolk_pid=""
+            return
+        fi
+        sleep 0.1
+    done
+}
 
-shape=$(xwininfo -id "$wid" -shape | sed -n 's/.*[Ww]indow shape extents: *\([-+x0-9]*\).*/\1/p' | head -1)
-echo "shape: $shape"
-window_shape_is_outline() { [[ "$shape" == "530x845+232+125" ]]; }
-check "the window's shape is the outline" window_shape_is_outline
-
+position() { xdotool getwindowgeometry "$wid" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
+# The shape's extents on the screen, as WIDTHxHEIGHT+X+Y: xwininfo gives them relative to
+# the window.
+shape_of() {
+    local w h dx dy x y
+    read -r w h dx dy < <(xwininfo -id "$1" -shape |
+        sed -n 's/.*[Ww]indow shape extents: *\([0-9]*\)x\([0-9]*\)+\([-0-9]*\)+\([-0-9]*\).*/\1 \2 \3 \4/p' | head -1)
+    read -r x y < <(position)
+    echo "${w}x${h}+$((x + dx))+$((y + dy))"
+}
 pixel() { # x y: "r,g,b" of the screen
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
         sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
+# Drags with a button from (x, y) by (dx, dy) in ten steps: each motion arrives while the
+# window may still be on its way.
+drag() {
+    local button="$1" x="$2" y="$3" dx="$4" dy="$5" steps=()
+    for i in $(seq 10); do steps+=(mousemove $((x + dx * i / 10)) $((y + dy * i / 10)) sleep 0.01); done
+    xdotool mousemove "$x" "$y" mousedown "$button" "${steps[@]}" mouseup "$button"
+    sleep 0.5
+}
+equal_size_hints() {
+    local hints min max
+    hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
+    min=$(sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
+    max=$(sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
+    echo "size hints: minimum $min, maximum $max"
+    [[ -n "$min" && "$min" == "$max" && "$min" == "530 by 845" ]]
+}
+
+echo "== 1600x1200, no window manager"
+start_display 1600x1200
+check "the window appears" start_zolk || { cat "$work/zolk.log"; exit 1; }
+shape=$(shape_of "$wid")
+echo "shape: $shape"
+check "the window's shape is the outline where it stood on a maximised window" test "$shape" = "530x845+232+125"
+check "the task bar name is the program's" test "$(xprop -id "$wid" _NET_WM_NAME | cut -d'"' -f2)" = "ZOLK"
 check "outside the outline: the screen's background" test "$(pixel 100 100)" = "255,255,255"
 check "the cut corner is outside" test "$(pixel 232 125)" = "255,255,255"
 check "the margin is black" test "$(pixel 240 500)" = "0,0,0"
 check "the page is dark grey" test "$(pixel 300 900)" = "107,107,107"
 check "the shown tab is gray" test "$(pixel 252 166)" = "128,128,128"
 check "a hidden tab is silver" test "$(pixel 327 166)" = "192,192,192"
-import -window root "$work/screen.png" 2>/dev/null
-
-position() { xdotool getwindowgeometry "$wid" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
 read -r x0 y0 < <(position)
-# Many small steps: each motion arrives while the window may still be on its way.
-steps=()
-for i in $(seq 10); do steps+=(mousemove $((240 + 5 * i)) $((500 + 4 * i)) sleep 0.01); done
-xdotool mousemove 240 500 mousedown 3 "${steps[@]}" mouseup 3
-sleep 0.5
+drag 3 240 500 50 40
 read -r x1 y1 < <(position)
 echo "window moved from $x0,$y0 to $x1,$y1"
-moved_by_drag() { [[ $((x1 - x0)) -eq 50 && $((y1 - y0)) -eq 40 ]]; }
-check "a right-button drag on the margin moves the window" moved_by_drag
+check "a right-button drag on the margin moves the window" test $((x1 - x0)),$((y1 - y0)) = 50,40
+# The exit image at (724, 106) of the layout: (495, 10) in the window.
+xdotool mousemove $((x1 + 505)) $((y1 + 20)) click 1
+wait_zolk
+check "a left click on the exit image ends the program with 0" test "$code" = "0"
+stop_display
 
-xdotool mousemove $((x1 + 740)) $((y1 + 147)) click 1
-code=""
+echo "== 1600x1200 under openbox"
+start_display 1600x1200 openbox
+check "the window appears under openbox" start_zolk || { cat "$work/zolk.log"; exit 1; }
+shape=$(shape_of "$wid")
+echo "shape: $shape"
+check "the outline stands where it stood" test "$shape" = "530x845+232+125"
+check "minimum and maximum size are equal" equal_size_hints
+# A fault: 1e200 typed into w of the triangle makes J = w^4 / 46.19 overflow.
+xdotool mousemove 359 167 click 1 # the Geometry tab; the focus moves to w
+sleep 0.3
+xdotool key ctrl+a type 1e200
+box=""
 for _ in $(seq 50); do
-    if ! kill -0 "$zolk_pid" 2>/dev/null; then
-        wait "$zolk_pid"
-        code=$?
-        zolk_pid=""
-        break
-    fi
+    box=$(xdotool search --onlyvisible --pid "$zolk_pid" --name '^ZOLK$' 2>/dev/null |
+        grep -v "^$wid\$" | head -1)
+    [[ -n "$box" ]] && break
     sleep 0.1
 done
-check "a left click on the exit image ends the program with 0" test "$code" = "0"
+check "a fault shows its box" test -n "$box"
+if [[ -n "$box" ]]; then
+    sleep 0.5
+    transient=$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+    echo "box $box, transient for $transient, main window $(printf '0x%x' "$wid")"
+    check "the box belongs to the calculator window" test "$((transient))" = "$wid"
+    read -r bx by bw bh < <(xwininfo -id "$box" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}')
+    cx=$((bx + bw / 2))
+    cy=$((by + bh / 2))
+    echo "box centre $cx,$cy; window centre $((232 + 265)),$((125 + 422))"
+    centred() { ((cx >= 497 - 3 && cx <= 497 + 3 && cy >= 547 - 3 && cy <= 547 + 3)); }
+    check "the box stands over the calculator" centred
+    xdotool key Return # the box has the focus
+    sleep 0.5
+fi
+check "closing the box gives the focus back to the calculator" test "$(xdotool getactivewindow)" = "$wid"
+xdotool key alt+F4
+wait_zolk
+check "the window manager's close (Alt+F4) ends the program with 0" test "$code" = "0"
+stop_display
+
+echo "== 1366x768 under openbox"
+start_display 1366x768 openbox
+check "the window appears on the small screen" start_zolk || { cat "$work/zolk.log"; exit 1; }
+read -r x0 y0 < <(position)
+echo "placed at $x0,$y0"
+check "placed at the top, where the outline fits best" test "$x0,$y0" = "232,0"
+xdotool mousemove 359 42 click 1 # the Geometry tab
+sleep 0.3
+# Len at (373, 881) of the layout is at (144, 785) in the window: below the screen's edge.
+drag 1 240 400 0 -150
+read -r x1 y1 < <(position)
+echo "dragged to $x1,$y1"
+check "the margin drags the window above the screen's top" test "$y1" = "-150"
+check "after the drag the Length field is on the screen" test "$(pixel $((x1 + 188)) $((y1 + 795)))" = "192,192,192"
+import -window root "$work/small.png" 2>/dev/null
+kill "$zolk_pid" 2>/dev/null
+wait "$zolk_pid" 2>/dev/null
+zolk_pid=""
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

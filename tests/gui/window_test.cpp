@@ -249,17 +249,45 @@ class WindowTest : public QObject {
     }
 
     void windowFrame() {
+        // The window is the outline's box; what stands inside keeps its place on the outline.
         QVERIFY(Form().windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(Form().size(), QSize(1600, 1200));
-        QCOMPARE(Form().mask().boundingRect(), QRect(232, 125, 530, 845));
-        QVERIFY(!Form().mask().contains(QPoint(232, 125))); // a cut corner
-        QVERIFY(Form().mask().contains(QPoint(240, 500)));
-        QCOMPARE(Find(Form(), "MaterialF")->geometry(), QRect(248, 174, 498, 780));
-        QCOMPARE(Find(Form(), "DisclaimerTab")->geometry(), QRect(548, 159, 73, 16));
-        QCOMPARE(Find(Form(), "ZOLK")->pos(), QPoint(246, 129));
-        QCOMPARE(Find(Form(), "EXIT")->pos(), QPoint(727, 135));
+        QCOMPARE(Form().size(), QSize(530, 845));
+        QCOMPARE(Form().minimumSize(), QSize(530, 845));
+        QCOMPARE(Form().maximumSize(), QSize(530, 845));
+        QVERIFY(!Form().isMaximized());
+        QCOMPARE(Form().mask().boundingRect(), QRect(0, 0, 530, 845));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(529, 0), QPoint(0, 844), QPoint(529, 844)})
+            QVERIFY(!Form().mask().contains(corner)); // the cut corners
+        QVERIFY(Form().mask().contains(QPoint(6, 0)));
+        QVERIFY(Form().mask().contains(QPoint(8, 375)));
+        QCOMPARE(Find(Form(), "MaterialF")->geometry(), QRect(16, 49, 498, 780));
+        QCOMPARE(Find(Form(), "DisclaimerTab")->geometry(), QRect(316, 34, 73, 16));
+        QCOMPARE(Find(Form(), "ZOLK")->pos(), QPoint(14, 4));
+        QCOMPARE(Find(Form(), "EXIT")->pos(), QPoint(495, 10));
         QCOMPARE(Background(&Form()), QColor(Qt::black));
         QCOMPARE(Background(Find(Form(), "BendingF")), QColor(107, 107, 107));
+        QCOMPARE(Form().windowTitle(), QString("Kalvero"));
+    }
+
+    void placement_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("position");
+        // Where the outline stood on a maximised window, when it fits there.
+        QTest::addRow("1600x1200") << QRect(0, 0, 1600, 1200) << QPoint(232, 125);
+        QTest::addRow("a panel on the left and top")
+            << QRect(48, 30, 1552, 1170) << QPoint(280, 155);
+        // Moved up only as far as needed, and never above the available area's top.
+        QTest::addRow("1920x1000") << QRect(0, 0, 1920, 1000) << QPoint(232, 125);
+        QTest::addRow("1920x960") << QRect(0, 0, 1920, 960) << QPoint(232, 115);
+        QTest::addRow("1366x768 under a 30 px panel") << QRect(0, 30, 1366, 738) << QPoint(232, 30);
+        QTest::addRow("narrow") << QRect(0, 0, 700, 1200) << QPoint(170, 125);
+        QTest::addRow("narrower than the outline") << QRect(0, 0, 400, 600) << QPoint(0, 0);
+        QTest::addRow("second screen") << QRect(1600, 0, 1280, 1024) << QPoint(1832, 125);
+    }
+    void placement() {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, position);
+        QCOMPARE(TKalvero::Placement(available), position);
     }
 
     void tabsShowTheirPage_data() {
