@@ -10,9 +10,13 @@ namespace {
 
 class PictureBoxAccessible : public QAccessibleWidget {
   public:
-    explicit PictureBoxAccessible(PictureBox* box)
-        : QAccessibleWidget(box,
-                            box->isCheckable() ? QAccessible::RadioButton : QAccessible::Button) {}
+    explicit PictureBoxAccessible(PictureBox* box) : QAccessibleWidget(box) {}
+
+    // Asked each time: the form makes a button one of a group's choices after creating it.
+    QAccessible::Role role() const override {
+        return static_cast<const PictureBox*>(widget())->isCheckable() ? QAccessible::RadioButton
+                                                                       : QAccessible::Button;
+    }
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -34,9 +38,14 @@ class PictureBoxAccessible : public QAccessibleWidget {
 
 class PanelAccessible : public QAccessibleWidget {
   public:
-    explicit PanelAccessible(Panel* panel)
-        : QAccessibleWidget(panel, panel->caption().trimmed().isEmpty() ? QAccessible::Pane
-                                                                        : QAccessible::PageTab) {}
+    explicit PanelAccessible(Panel* panel) : QAccessibleWidget(panel) {}
+
+    // A panel with a caption is a tab; one without, a page.
+    QAccessible::Role role() const override {
+        return static_cast<const Panel*>(widget())->caption().trimmed().isEmpty()
+                   ? QAccessible::Pane
+                   : QAccessible::PageTab;
+    }
 
     QString text(QAccessible::Text t) const override {
         QString s = QAccessibleWidget::text(t);

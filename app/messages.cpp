@@ -17,7 +17,8 @@ class OwnedMessageBox : public QMessageBox {
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event); // sizes the box to its text
         if (const QWidget* owner = parentWidget())
-            move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
+            move(owner->x() + (owner->width() - width()) / 2,
+                 owner->y() + (owner->height() - height()) / 2);
     }
 };
 
