@@ -48,6 +48,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // UP then DN of each picture button; a picture shares the pixels of its bitmap.
     std::array<QImage, kPictureCount> ButtonPictures;
     std::array<QImage, kPictureCount> ButtonBitmaps; // as loaded
+    // The same pictures drawn for a device pixel ratio of 2, for screens of 150 % and more.
+    std::array<QImage, kPictureCount> FinePictures;
     double YoungsModulus = 0;
     double PolarModulus = 0;
     double PolarInertia = 0;

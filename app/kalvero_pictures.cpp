@@ -24,6 +24,13 @@ QImage LoadPicture(const QString& root, const QString& name) {
     return image;
 }
 
+// The picture drawn for a device pixel ratio of 2, under the name with "@2x" appended.
+QImage LoadFinePicture(const QString& root, const QString& name) {
+    QImage image = LoadPicture(root, name + QStringLiteral("@2x"));
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
 } // namespace
 
 PictureBox* TKalvero::Button(int index) const {
@@ -81,12 +88,14 @@ void TKalvero::MoveFocusInGroup(const PictureBox* from, int key) {
 }
 
 void TKalvero::ShowPicture(int button, bool down) {
-    buttons_[button]->setPicture(ButtonPictures[2 * button + (down ? 1 : 0)]);
+    const int k = 2 * button + (down ? 1 : 0);
+    buttons_[button]->setPicture(ButtonPictures[k], FinePictures[k]);
     buttons_[button]->setDown(down);
 }
 
 void TKalvero::LoadLogo(const QString& pictureRoot) {
-    ZOLK->setPicture(LoadPicture(pictureRoot, QStringLiteral("ZOLK")));
+    ZOLK->setPicture(LoadPicture(pictureRoot, QStringLiteral("ZOLK")),
+                     LoadFinePicture(pictureRoot, QStringLiteral("ZOLK")));
 }
 
 void TKalvero::MakePicturePairs(const QString& pictureRoot) {
@@ -95,8 +104,10 @@ void TKalvero::MakePicturePairs(const QString& pictureRoot) {
         const QString base = TableText(row.resource);
         for (int down = 0; down < 2; ++down) {
             const int k = 2 * i + down;
-            ButtonBitmaps[k] = LoadPicture(pictureRoot, base + (down ? "_DN" : "_UP"));
+            const QString name = base + (down ? "_DN" : "_UP");
+            ButtonBitmaps[k] = LoadPicture(pictureRoot, name);
             ButtonPictures[k] = ButtonBitmaps[k];
+            FinePictures[k] = LoadFinePicture(pictureRoot, name);
         }
         const bool startsDown = row.group != ButtonGroup::Exit && row.code == StartCode(row.group);
         ShowPicture(i, startsDown);

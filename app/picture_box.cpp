@@ -9,8 +9,9 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
-void PictureBox::setPicture(const QImage& picture) {
+void PictureBox::setPicture(const QImage& picture, const QImage& fine) {
     picture_ = picture;
+    fine_ = fine;
     update();
 }
 
@@ -33,8 +34,14 @@ void PictureBox::activate() {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!picture_.isNull())
-        painter.drawImage(0, 0, picture_);
+    // A ratio other than the drawing's own scales it smoothly.
+    const qreal ratio = devicePixelRatioF();
+    const bool useFine = UsesFinePicture(ratio) && !fine_.isNull();
+    const QImage& shown = useFine ? fine_ : picture_;
+    if (!qFuzzyCompare(ratio, useFine ? 2.0 : 1.0))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!shown.isNull())
+        painter.drawImage(QPointF(0, 0), shown);
     if (hasFocus()) {
         // Two pixels inside the control's edge, in the highlight colour: seen on the
         // silver or gray picture and on the page's grey strip alike.

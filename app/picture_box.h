@@ -16,7 +16,13 @@ class PictureBox : public QWidget {
     explicit PictureBox(QWidget* parent = nullptr);
 
     const QImage& picture() const { return picture_; }
-    void setPicture(const QImage& picture);
+    // fine: the same picture drawn for a device pixel ratio of 2, shown on screens of ratio
+    // 1.5 and above; none shows the picture itself at every ratio.
+    void setPicture(const QImage& picture, const QImage& fine = QImage());
+    const QImage& finePicture() const { return fine_; }
+    // Whether a screen of this device pixel ratio shows the finer picture: the nearer of
+    // the two drawings, 1.5 and above taking the finer one.
+    static bool UsesFinePicture(qreal ratio) { return ratio >= 1.5; }
 
     // A button of a group of choices, of which the one shown pressed is the current one.
     bool isCheckable() const { return checkable_; }
@@ -44,6 +50,7 @@ class PictureBox : public QWidget {
 
   private:
     QImage picture_;
+    QImage fine_;
     bool leftDown_ = false;
     bool checkable_ = false;
     bool down_ = false;

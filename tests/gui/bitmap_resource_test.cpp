@@ -15,15 +15,19 @@ class BitmapResourceTest : public QObject {
             const QString path = it.next();
             if (path.endsWith(QLatin1String("MAINICON")))
                 continue; // the .ico, which the window does not read
-            const QImage ours = zolk::LoadBitmapResource(path);
+            QImage ours = zolk::LoadBitmapResource(path);
             const QImage qt(path, "BMP");
+            // Qt takes the ratio from an "@2x" name; the window sets it itself.
+            QCOMPARE(qt.devicePixelRatio(), path.endsWith(QLatin1String("@2x")) ? 2.0 : 1.0);
+            ours.setDevicePixelRatio(qt.devicePixelRatio());
             QVERIFY2(!ours.isNull(), qPrintable(path));
             QCOMPARE(ours.size(), qt.size());
             QCOMPARE(ours.convertToFormat(QImage::Format_RGB32),
                      qt.convertToFormat(QImage::Format_RGB32));
             ++pictures;
         }
-        QCOMPARE(pictures, 54 + 3); // the buttons, the logo, two icon sizes
+        // The buttons and the logo at ratios 1 and 2, two icon sizes.
+        QCOMPARE(pictures, 2 * (54 + 1) + 2);
     }
 
     void brokenFilesGiveNoImage_data() {

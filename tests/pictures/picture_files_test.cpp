@@ -299,5 +299,101 @@ TEST(Icon, HoldsA32And16PixelImageOf16ColoursLikeItsBitmaps) {
     }
 }
 
+// --- The pictures drawn for a device pixel ratio of 2 -------------------------------------
+
+// Every button picture and the logo also as NAME@2x: twice the size each way, the same
+// format, palette and colours, the same drawing on the finer grid, lines one device pixel
+// wide.
+class FinePicture : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(FinePicture, IsTheSamePictureAtTwiceTheSize) {
+    const BmpFile small = readBmp(GetParam().name);
+    const BmpFile fine = readBmp(GetParam().name + "@2x");
+    EXPECT_EQ(fine.dib.width, 2 * small.dib.width);
+    EXPECT_EQ(fine.dib.height, 2 * small.dib.height);
+    EXPECT_EQ(fine.dib.bits, small.dib.bits);
+    EXPECT_EQ(fine.dib.compression, 0u);
+    EXPECT_EQ(fine.dib.palette, small.dib.palette);
+    EXPECT_EQ(std::set<int>(fine.dib.pixels.begin(), fine.dib.pixels.end()),
+              std::set<int>(small.dib.pixels.begin(), small.dib.pixels.end()));
+
+    // The same drawing: nearly every mark of the small picture has its colour in its 2 x 2
+    // block, and every device pixel of a mark lies at or beside a small pixel of its colour.
+    const Dib& a = small.dib;
+    const Dib& b = fine.dib;
+    const int background = a.at(0, 0);
+    int marks = 0, kept = 0, finePixels = 0, placed = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const int c = a.at(x, y);
+            if (c == background)
+                continue;
+            ++marks;
+            bool found = false;
+            for (int k = 0; k < 4; ++k)
+                found |= b.at(2 * x + k % 2, 2 * y + k / 2) == c;
+            kept += found;
+        }
+    }
+    for (int y = 0; y < b.height; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            const int c = b.at(x, y);
+            if (c == background)
+                continue;
+            ++finePixels;
+            bool found = false;
+            for (int j = y / 2 - 1; j <= y / 2 + 1; ++j)
+                for (int i = x / 2 - 1; i <= x / 2 + 1; ++i)
+                    found |= i >= 0 && j >= 0 && i < a.width && j < a.height && a.at(i, j) == c;
+            placed += found;
+        }
+    }
+    // (Curved edges fall on other pixels of the finer grid: the ring loses a tenth.)
+    EXPECT_GE(kept, marks * 85 / 100) << kept << " of " << marks << " marks kept";
+    EXPECT_GE(placed, finePixels * 99 / 100) << placed << " of " << finePixels << " in place";
+}
+
+std::vector<PictureCase> allFinePictures() {
+    std::vector<PictureCase> cases = allButtonPictures();
+    cases.push_back({"ZOLK", nullptr});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, FinePicture, testing::ValuesIn(allFinePictures()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(SelectorPair, PressedIsReleasedWithSilverTurnedGrayAtRatio2) {
+    const Dib up = readBmp(std::string(GetParam().base) + "_UP@2x").dib;
+    const Dib dn = readBmp(std::string(GetParam().base) + "_DN@2x").dib;
+    ASSERT_EQ(up.pixels.size(), dn.pixels.size());
+    for (std::size_t i = 0; i < up.pixels.size(); ++i) {
+        const int expected = up.pixels[i] == Silver ? Gray : up.pixels[i];
+        ASSERT_EQ(dn.pixels[i], expected) << "pixel " << i % up.width << ", " << i / up.width;
+    }
+}
+
+// Lines stay one device pixel wide: the axis is one device row through the centroid, and
+// every line colour covers about twice its small area (a line twice as long), not four times
+// (each pixel doubled both ways).
+TEST_P(SectionAxis, IsOneThinLineThroughTheCentroidAtRatio2) {
+    const Dib small = readBmp(std::string(GetParam().base) + "_UP").dib;
+    const Dib d = readBmp(std::string(GetParam().base) + "_UP@2x").dib;
+    std::set<int> rows;
+    for (int y = 0; y < d.height; ++y)
+        for (int x = 0; x < d.width; ++x)
+            if (d.at(x, y) == Yellow)
+                rows.insert(y);
+    ASSERT_EQ(rows.size(), 1u) << "the axis is one device row";
+    EXPECT_NEAR(*rows.begin() + 0.5, sectionCentroid(d), 1.0);
+    const auto count = [](const Dib& dib, int colour) {
+        return double(std::count(dib.pixels.begin(), dib.pixels.end(), colour));
+    };
+    for (const int colour : {int(Yellow), int(Maroon)}) {
+        const double ratio = count(d, colour) / count(small, colour);
+        EXPECT_LT(ratio, 3.0) << "colour " << colour << ": lines doubled in width";
+        EXPECT_GT(ratio, 1.5) << "colour " << colour;
+    }
+}
+
 } // namespace
 } // namespace picture_test

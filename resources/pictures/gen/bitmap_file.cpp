@@ -49,11 +49,11 @@ int stride(int width, int bits) {
 
 // Pixel rows bottom-up, each padded to 4 bytes; at 4 bits the left pixel is the high nibble.
 void putPixels(Bytes& out, const Canvas& canvas, int bits) {
-    const int rowBytes = stride(canvas.width(), bits);
-    for (int y = canvas.height() - 1; y >= 0; --y) {
+    const int rowBytes = stride(canvas.deviceWidth(), bits);
+    for (int y = canvas.deviceHeight() - 1; y >= 0; --y) {
         Bytes row(std::size_t(rowBytes), 0);
-        for (int x = 0; x < canvas.width(); ++x) {
-            const std::uint8_t index = canvas.at(x, y);
+        for (int x = 0; x < canvas.deviceWidth(); ++x) {
+            const std::uint8_t index = canvas.deviceAt(x, y);
             if (bits == 8) {
                 row[std::size_t(x)] = index;
             } else {
@@ -66,7 +66,8 @@ void putPixels(Bytes& out, const Canvas& canvas, int bits) {
 
 Bytes encodeBmp(const Canvas& canvas, int bits) {
     const std::uint32_t entries = 1u << bits;
-    const std::uint32_t imageSize = std::uint32_t(stride(canvas.width(), bits)) * canvas.height();
+    const std::uint32_t imageSize =
+        std::uint32_t(stride(canvas.deviceWidth(), bits)) * canvas.deviceHeight();
     const std::uint32_t offset = 14 + 40 + entries * 4;
     Bytes out;
     out.push_back('B');
@@ -74,7 +75,7 @@ Bytes encodeBmp(const Canvas& canvas, int bits) {
     put32(out, offset + imageSize);
     put32(out, 0); // reserved
     put32(out, offset);
-    putInfoHeader(out, canvas.width(), canvas.height(), bits, imageSize, entries);
+    putInfoHeader(out, canvas.deviceWidth(), canvas.deviceHeight(), bits, imageSize, entries);
     putPalette(out, entries);
     putPixels(out, canvas, bits);
     return out;

@@ -7,17 +7,56 @@
 
 namespace pictures {
 
-Canvas::Canvas(int width, int height, Colour background)
-    : width_(width), height_(height), background_(background),
-      pixels_(std::size_t(width) * height, background) {
-    if (width <= 0 || height <= 0) {
+namespace {
+int currentScale = 1;
+} // namespace
+
+int drawingScale() {
+    return currentScale;
+}
+
+DrawingScale::DrawingScale(int scale) : previous_(currentScale) {
+    currentScale = scale;
+}
+
+DrawingScale::~DrawingScale() {
+    currentScale = previous_;
+}
+
+Canvas::Canvas(int width, int height, Colour background, int scale)
+    : width_(width), height_(height), scale_(scale), background_(background),
+      pixels_(std::size_t(width) * height * scale * scale, background) {
+    if (width <= 0 || height <= 0 || scale < 1) {
         throw std::invalid_argument("empty canvas");
     }
 }
 
-void Canvas::set(int x, int y, Colour c) {
-    if (contains(x, y)) {
+Colour Canvas::at(int x, int y) const {
+    for (int j = 0; j < scale_; ++j) {
+        for (int i = 0; i < scale_; ++i) {
+            const Colour c = pixels_[index(x * scale_ + i, y * scale_ + j)];
+            if (c != background_) {
+                return c;
+            }
+        }
+    }
+    return background_;
+}
+
+void Canvas::setDevice(int x, int y, Colour c) {
+    if (x >= 0 && y >= 0 && x < deviceWidth() && y < deviceHeight()) {
         pixels_[index(x, y)] = c;
+    }
+}
+
+void Canvas::set(int x, int y, Colour c) {
+    if (!contains(x, y)) {
+        return;
+    }
+    for (int j = 0; j < scale_; ++j) {
+        for (int i = 0; i < scale_; ++i) {
+            pixels_[index(x * scale_ + i, y * scale_ + j)] = c;
+        }
     }
 }
 
@@ -26,6 +65,11 @@ void Canvas::line(int x0, int y0, int x1, int y1, Colour c) {
 }
 
 void Canvas::dashedLine(int x0, int y0, int x1, int y1, int on, int off, Colour c) {
+    const int s = scale_;
+    deviceLine(x0 * s, y0 * s, x1 * s, y1 * s, on * s, off * s, c);
+}
+
+void Canvas::deviceLine(int x0, int y0, int x1, int y1, int on, int off, Colour c) {
     // Bresenham, so that the same end points always give the same pixels.
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
@@ -34,7 +78,7 @@ void Canvas::dashedLine(int x0, int y0, int x1, int y1, int on, int off, Colour 
     int err = dx + dy;
     for (int step = 0;; ++step) {
         if (step % (on + off) < on) {
-            set(x0, y0, c);
+            setDevice(x0, y0, c);
         }
         if (x0 == x1 && y0 == y1) {
             break;
@@ -52,9 +96,10 @@ void Canvas::dashedLine(int x0, int y0, int x1, int y1, int on, int off, Colour 
 }
 
 void Canvas::fillRect(int x, int y, int w, int h, Colour c) {
-    for (int j = y; j < y + h; ++j) {
-        for (int i = x; i < x + w; ++i) {
-            set(i, j, c);
+    const int s = scale_;
+    for (int j = y * s; j < (y + h) * s; ++j) {
+        for (int i = x * s; i < (x + w) * s; ++i) {
+            setDevice(i, j, c);
         }
     }
 }
@@ -68,9 +113,10 @@ void Canvas::rect(int x, int y, int w, int h, Colour c) {
 
 void Canvas::fillPolygon(const std::vector<Point>& points, Colour c) {
     const std::size_t n = points.size();
+    const double s = scale_;
     std::vector<double> xs;
-    for (int y = 0; y < height_; ++y) {
-        const double yc = y + 0.5;
+    for (int y = 0; y < deviceHeight(); ++y) {
+        const double yc = (y + 0.5) / s;
         xs.clear();
         for (std::size_t i = 0; i < n; ++i) {
             const Point& a = points[i];
@@ -83,29 +129,31 @@ void Canvas::fillPolygon(const std::vector<Point>& points, Colour c) {
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
             // Pixel centres in [xs[i], xs[i+1]); the small margin keeps mirrored shapes
             // mirrored despite rounding.
-            const int from = int(std::ceil(xs[i] - 0.5 - 1e-9));
-            const int to = int(std::ceil(xs[i + 1] - 0.5 - 1e-9));
+            const int from = int(std::ceil(xs[i] * s - 0.5 - 1e-9));
+            const int to = int(std::ceil(xs[i + 1] * s - 0.5 - 1e-9));
             for (int x = from; x < to; ++x) {
-                set(x, y, c);
+                setDevice(x, y, c);
             }
         }
     }
 }
 
 namespace {
-bool insideEllipse(int x, int y, double cx, double cy, double rx, double ry) {
-    const double u = (x + 0.5 - cx) / rx;
-    const double v = (y + 0.5 - cy) / ry;
+// Device pixel (x, y) of a canvas at scale s.
+bool insideEllipse(int x, int y, double s, double cx, double cy, double rx, double ry) {
+    const double u = ((x + 0.5) / s - cx) / rx;
+    const double v = ((y + 0.5) / s - cy) / ry;
     // Strictly inside: a pixel centre exactly on the curve would stick out as a spike.
     return u * u + v * v < 1.0 - 1e-9;
 }
 } // namespace
 
 void Canvas::fillEllipse(double cx, double cy, double rx, double ry, Colour c) {
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            if (insideEllipse(x, y, cx, cy, rx, ry)) {
-                set(x, y, c);
+    const double s = scale_;
+    for (int y = 0; y < deviceHeight(); ++y) {
+        for (int x = 0; x < deviceWidth(); ++x) {
+            if (insideEllipse(x, y, s, cx, cy, rx, ry)) {
+                setDevice(x, y, c);
             }
         }
     }
@@ -113,13 +161,13 @@ void Canvas::fillEllipse(double cx, double cy, double rx, double ry, Colour c) {
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry, Colour c) {
     // The boundary pixels of the filled ellipse: inside, with a side neighbour outside.
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            if (insideEllipse(x, y, cx, cy, rx, ry) && (!insideEllipse(x - 1, y, cx, cy, rx, ry) ||
-                                                        !insideEllipse(x + 1, y, cx, cy, rx, ry) ||
-                                                        !insideEllipse(x, y - 1, cx, cy, rx, ry) ||
-                                                        !insideEllipse(x, y + 1, cx, cy, rx, ry))) {
-                set(x, y, c);
+    const double s = scale_;
+    const auto inside = [&](int x, int y) { return insideEllipse(x, y, s, cx, cy, rx, ry); };
+    for (int y = 0; y < deviceHeight(); ++y) {
+        for (int x = 0; x < deviceWidth(); ++x) {
+            if (inside(x, y) && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) ||
+                                 !inside(x, y + 1))) {
+                setDevice(x, y, c);
             }
         }
     }
@@ -129,6 +177,20 @@ void Canvas::arrowhead(int x, int y, double dx, double dy, Colour c, int length)
     const double norm = std::hypot(dx, dy);
     dx /= norm;
     dy /= norm;
+    if (scale_ > 1) {
+        // On the finer grid a real triangle, its axis on the line's device pixels and its
+        // tip at their far edge.
+        const double s = scale_;
+        const Point axis{x + 0.5 / s, y + 0.5 / s};
+        const Point tip{axis.x + 0.5 / s * dx, axis.y + 0.5 / s * dy};
+        const double half = 0.6 * length;
+        const Point base{tip.x - length * dx, tip.y - length * dy};
+        fillPolygon({tip, {base.x - half * dy, base.y + half * dx},
+                     {base.x + half * dy, base.y - half * dx}},
+                    c);
+        setDevice(x * scale_, y * scale_, c);
+        return;
+    }
     if (std::abs(dx) < 1e-9 || std::abs(dy) < 1e-9) {
         // Along an axis: rows of 1, 3, 3, 5, ... pixels behind the tip, crisp at any size.
         const int ux = int(std::lround(dx));
@@ -157,10 +219,11 @@ void Canvas::arrow(int x0, int y0, int x1, int y1, Colour c, int head) {
 }
 
 void Canvas::hatch(int x, int y, int w, int h, int pitch, Colour c) {
-    for (int j = y; j < y + h; ++j) {
-        for (int i = x; i < x + w; ++i) {
-            if ((i + j) % pitch == 0) {
-                set(i, j, c);
+    const int s = scale_;
+    for (int j = y * s; j < (y + h) * s; ++j) {
+        for (int i = x * s; i < (x + w) * s; ++i) {
+            if ((i + j) % (pitch * s) == 0) {
+                setDevice(i, j, c);
             }
         }
     }
@@ -171,7 +234,7 @@ void Canvas::replace(Colour from, Colour to) {
 }
 
 void Canvas::overlay(const Canvas& other, Colour c) {
-    if (other.width_ != width_ || other.height_ != height_) {
+    if (other.width_ != width_ || other.height_ != height_ || other.scale_ != scale_) {
         throw std::invalid_argument("overlay of a canvas of another size");
     }
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
@@ -185,13 +248,32 @@ int Canvas::count(Colour c) const {
     return int(std::count(pixels_.begin(), pixels_.end(), c));
 }
 
-int Canvas::centroidRow(Colour c) const {
+void Canvas::lineThroughCentroid(int x0, int x1, Colour of, Colour c) {
     double sum = 0;
     int n = 0;
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            if (at(x, y) == c) {
+    for (int y = 0; y < deviceHeight(); ++y) {
+        for (int x = 0; x < deviceWidth(); ++x) {
+            if (deviceAt(x, y) == of) {
                 sum += y + 0.5;
+                ++n;
+            }
+        }
+    }
+    if (n == 0) {
+        throw std::logic_error("centroid of nothing");
+    }
+    const int row = int(std::floor(sum / n));
+    deviceLine(x0 * scale_, row, x1 * scale_, row, 1, 0, c);
+}
+
+int Canvas::centroidRow(Colour c) const {
+    const double s = scale_;
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < deviceHeight(); ++y) {
+        for (int x = 0; x < deviceWidth(); ++x) {
+            if (deviceAt(x, y) == c) {
+                sum += (y + 0.5) / s;
                 ++n;
             }
         }

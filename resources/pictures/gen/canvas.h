@@ -5,6 +5,13 @@
 // Coordinates: pixel (x, y) covers the square [x, x+1) x [y, y+1). Integer primitives
 // (set, line, rectangles) address pixels; polygons and ellipses take continuous
 // coordinates and fill the pixels whose centres lie inside.
+//
+// Scale: a canvas drawn for a device pixel ratio of 2 has two device pixels each way for
+// every pixel of its coordinates. The drawing code stays the same: fills cover all the
+// device pixels of their area, curves and slopes follow the finer grid, and lines and
+// outlines stay one device pixel wide (on the top-left device pixel of each pixel they
+// pass), so that at 200 % they are as thin and sharp as at 100 %. At scale 1 every
+// primitive sets exactly the pixels it always set.
 #include "palette.h"
 
 #include <string>
@@ -22,18 +29,41 @@ struct Box {
     int height() const { return bottom - top + 1; }
 };
 
+// The scale new canvases take: 1 unless a DrawingScale says otherwise.
+int drawingScale();
+
+// Sets the scale of the canvases made during its lifetime.
+class DrawingScale {
+  public:
+    explicit DrawingScale(int scale);
+    ~DrawingScale();
+    DrawingScale(const DrawingScale&) = delete;
+    DrawingScale& operator=(const DrawingScale&) = delete;
+
+  private:
+    int previous_;
+};
+
 class Canvas {
   public:
-    Canvas(int width, int height, Colour background);
+    Canvas(int width, int height, Colour background, int scale = drawingScale());
 
     int width() const { return width_; }
     int height() const { return height_; }
+    int scale() const { return scale_; }
     Colour background() const { return background_; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    Colour at(int x, int y) const { return pixels_[index(x, y)]; }
-    const std::vector<Colour>& pixels() const { return pixels_; }
+    // The colour of a pixel: at scale 2 the first of its device pixels that is not the
+    // background, so that a one-device-pixel line still marks the pixel it passes.
+    Colour at(int x, int y) const;
+    const std::vector<Colour>& pixels() const { return pixels_; } // device pixels, by rows
 
-    void set(int x, int y, Colour c); // ignores pixels outside the canvas
+    int deviceWidth() const { return width_ * scale_; }
+    int deviceHeight() const { return height_ * scale_; }
+    Colour deviceAt(int x, int y) const { return pixels_[index(x, y)]; }
+    void setDevice(int x, int y, Colour c); // ignores pixels outside the canvas
+
+    void set(int x, int y, Colour c); // all device pixels of (x, y); ignores pixels outside
     void line(int x0, int y0, int x1, int y1, Colour c);
     void dashedLine(int x0, int y0, int x1, int y1, int on, int off, Colour c);
     void fillRect(int x, int y, int w, int h, Colour c);
@@ -58,12 +88,17 @@ class Canvas {
     int count(Colour c) const;
     // The row that holds the centroid of all pixels of colour c.
     int centroidRow(Colour c) const;
+    // A horizontal line from column x0 to x1 on the device row that holds that centroid: at
+    // scale 1 the same as a line on centroidRow, at scale 2 the nearer of its two rows.
+    void lineThroughCentroid(int x0, int x1, Colour of, Colour c);
 
   private:
-    std::size_t index(int x, int y) const { return std::size_t(y) * width_ + x; }
+    std::size_t index(int x, int y) const { return std::size_t(y) * deviceWidth() + x; }
+    void deviceLine(int x0, int y0, int x1, int y1, int on, int off, Colour c);
 
     int width_;
     int height_;
+    int scale_;
     Colour background_;
     std::vector<Colour> pixels_;
 };

@@ -13,7 +13,10 @@ int Drawing::finishSection() {
     canvas_.overlay(section_, kSection);
     axisRow_ = section_.centroidRow(kSection);
     // One pixel of background stays all round, so that the tile keeps its edge.
-    canvas_.line(1, axisRow_, canvas_.width() - 2, axisRow_, kAxis);
+    Canvas axis(section_.width(), section_.height(), kBackground, section_.scale());
+    axis.overlay(section_, kSection);
+    axis.lineThroughCentroid(1, canvas_.width() - 2, kSection, kAxis);
+    canvas_.overlay(axis, kAxis);
     return axisRow_;
 }
 

@@ -16,7 +16,11 @@ enum class Font { Label, Caps };
 std::vector<std::pair<int, int>> textPixels(std::string_view text, Font font);
 // The size of the ink box of a text (left and top are 0).
 Box textBox(std::string_view text, Font font);
-// Draws the text with the top-left corner of its ink box at (x, y).
+// The inked device pixels of the text drawn for a device pixel ratio of 2, relative to the
+// top-left corner of twice its ink box: finer glyphs where the font has them.
+std::vector<std::pair<int, int>> textPixels2x(std::string_view text, Font font);
+// Draws the text with the top-left corner of its ink box at (x, y); at scale 2 with the
+// finer glyphs.
 void drawText(Canvas& canvas, int x, int y, std::string_view text, Colour c,
               Font font = Font::Label);
 

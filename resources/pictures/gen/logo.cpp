@@ -56,12 +56,13 @@ bool inLetters(double x, double y) {
 
 Canvas logoPicture() {
     Canvas c(50, 25, Black);
-    for (int y = 0; y < c.height(); ++y) {
-        for (int x = 0; x < c.width(); ++x) {
-            const double py = y + 0.5;
-            const double px = x + 0.5 - (kBaseline - py) * kSlant;
+    const double s = c.scale();
+    for (int y = 0; y < c.deviceHeight(); ++y) {
+        for (int x = 0; x < c.deviceWidth(); ++x) {
+            const double py = (y + 0.5) / s;
+            const double px = (x + 0.5) / s - (kBaseline - py) * kSlant;
             if (inLetters(px, py)) {
-                c.set(x, y, Red);
+                c.setDevice(x, y, Red);
             }
         }
     }

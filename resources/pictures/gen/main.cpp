@@ -1,6 +1,7 @@
 // Draws every picture of the window into the folder given as the only argument:
-// NAME.bmp for the 54 button pictures and the logo, MAINICON.ico, and the two icon
-// images as MAINICON_32.bmp and MAINICON_16.bmp.
+// NAME.bmp for the 54 button pictures and the logo, NAME@2x.bmp for the same drawn for a
+// device pixel ratio of 2, MAINICON.ico, and the two icon images as MAINICON_32.bmp and
+// MAINICON_16.bmp.
 #include "bitmap_file.h"
 #include "picture_names.h"
 #include "pictures.h"
@@ -13,6 +14,41 @@
 
 using namespace pictures;
 
+namespace {
+
+// The button pictures and the logo for one device pixel ratio: NAME.bmp at 1 and
+// NAME@2x.bmp, twice the size each way, at 2.
+void writePictures(const std::filesystem::path& folder, int scale) {
+    const DrawingScale drawingAt(scale);
+    const std::string suffix = scale == 1 ? "" : "@" + std::to_string(scale) + "x";
+    std::map<std::string, Canvas> drawn;
+    for (auto family : {sectionPictures, loadCasePictures, columnPictures, exitPictures}) {
+        for (Picture& p : family()) {
+            drawn.emplace(p.name, p.canvas);
+        }
+    }
+    for (const ButtonPictures& button : kButtons) {
+        const std::string up = std::string(button.base) + "_UP";
+        const std::string dn = std::string(button.base) + "_DN";
+        const auto u = drawn.find(up);
+        if (u == drawn.end()) {
+            throw std::runtime_error("no picture " + up);
+        }
+        if (u->second.deviceWidth() != button.width * scale ||
+            u->second.deviceHeight() != button.height * scale) {
+            throw std::runtime_error(up + " has the wrong size");
+        }
+        // The exit image brings its own pressed picture; every selector's is derived.
+        const auto d = drawn.find(dn);
+        const Canvas down = d != drawn.end() ? d->second : pressed(u->second);
+        writeFile(folder / (up + suffix + ".bmp"), encodeBmp4(u->second));
+        writeFile(folder / (dn + suffix + ".bmp"), encodeBmp4(down));
+    }
+    writeFile(folder / (std::string(kLogo) + suffix + ".bmp"), encodeBmp8(logoPicture()));
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: zolk_picturegen OUTPUT_FOLDER\n";
@@ -21,31 +57,8 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder);
-
-        std::map<std::string, Canvas> drawn;
-        for (auto family : {sectionPictures, loadCasePictures, columnPictures, exitPictures}) {
-            for (Picture& p : family()) {
-                drawn.emplace(p.name, p.canvas);
-            }
-        }
-        for (const ButtonPictures& button : kButtons) {
-            const std::string up = std::string(button.base) + "_UP";
-            const std::string dn = std::string(button.base) + "_DN";
-            const auto u = drawn.find(up);
-            if (u == drawn.end()) {
-                throw std::runtime_error("no picture " + up);
-            }
-            if (u->second.width() != button.width || u->second.height() != button.height) {
-                throw std::runtime_error(up + " has the wrong size");
-            }
-            // The exit image brings its own pressed picture; every selector's is derived.
-            const auto d = drawn.find(dn);
-            const Canvas down = d != drawn.end() ? d->second : pressed(u->second);
-            writeFile(folder / (up + ".bmp"), encodeBmp4(u->second));
-            writeFile(folder / (dn + ".bmp"), encodeBmp4(down));
-        }
-
-        writeFile(folder / (std::string(kLogo) + ".bmp"), encodeBmp8(logoPicture()));
+        writePictures(folder, 1);
+        writePictures(folder, 2);
         const Canvas icon32 = iconPicture(32);
         const Canvas icon16 = iconPicture(16);
         writeFile(folder / (std::string(kIcon) + ".ico"), encodeIco({&icon32, &icon16}));
