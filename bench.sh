@@ -15,7 +15,8 @@ cmake --build "$build" -j "$(nproc)" --target zolk zolk_core_bench zolk_window_b
 out=$(mktemp -d)
 export XDG_RUNTIME_DIR="$out/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-trap 'rm -rf "$out"; [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
+source scripts/display.sh
+trap 'rm -rf "$out"; stop_display' EXIT
 
 repeat="--benchmark_repetitions=10 --benchmark_report_aggregates_only=true --benchmark_format=json"
 "$build/bench/zolk_core_bench" $repeat >"$out/core.json" 2>/dev/null
@@ -23,16 +24,13 @@ QT_QPA_PLATFORM=offscreen "$build/bench/window/zolk_window_bench" $repeat >"$out
 
 "$build/bench/window/zolk_memory_growth" >"$out/growth.txt" 2>/dev/null
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -wr -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$out/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$out/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_display 1600x1200
 # Alternate the two programs so that both see the same machine.
 probe="$build/bench/window/zolk_first_frame_probe"
 bare="$build/bench/window/zolk_bare_window"
 for _ in $(seq "$runs"); do
     "$probe" 240 500 "$build/app/zolk" >>"$out/zolk.txt"
+    "$probe" 240 500 "$bare" outline >>"$out/outline.txt"
     "$probe" 50 50 "$bare" >>"$out/bare.txt"
     "$probe" 100 100 "$bare" large >>"$out/large.txt"
     "$probe" 100 100 "$bare" text >>"$out/text.txt"
@@ -58,13 +56,16 @@ def load(name):
     pairs = [line.split() for line in open(f"{out}/{name}.txt") if line.strip()]
     return [float(p[0]) for p in pairs], [float(p[1]) for p in pairs]
 zt, zm = load("zolk")
-for name, caption in [("bare", "bare Qt"), ("large", "bare Qt at 1600x1200"), ("text", "bare Qt at 1600x1200 with one label")]:
+# The goals hold against the bare window of the calculator's own size with one label; the
+# other floors show where the rest goes.
+goals = {"outline": ("ratio ≤ 1.15", "ratio ≤ 1.10"), "bare": ("ratio ≤ 1.3", "ratio ≤ 1.2")}
+for name, caption in [("outline", "bare Qt, 530x845 frameless, one label"), ("bare", "bare Qt"), ("large", "bare Qt at 1600x1200"), ("text", "bare Qt at 1600x1200 with one label")]:
     bt, bm = load(name)
-    goal = name == "bare"
+    timeGoal, memoryGoal = goals.get(name, ("", ""))
     mz, mb = statistics.median(zt), statistics.median(bt)
-    rows.append((f"start-up to first frame, zolk / {caption} ({len(zt)} runs)", f"{mz:.1f} / {mb:.1f} ms", "ratio ≤ 1.3" if goal else "", f"ratio {mz / mb:.2f}"))
+    rows.append((f"start-up to first frame, zolk / {caption} ({len(zt)} runs)", f"{mz:.1f} / {mb:.1f} ms", timeGoal, f"ratio {mz / mb:.2f}"))
     mz, mb = statistics.median(zm), statistics.median(bm)
-    rows.append((f"peak resident memory, zolk / {caption}", f"{mz / 1024:.1f} / {mb / 1024:.1f} MiB", "ratio ≤ 1.2" if goal else "", f"ratio {mz / mb:.2f}"))
+    rows.append((f"peak resident memory, zolk / {caption}", f"{mz / 1024:.1f} / {mb / 1024:.1f} MiB", memoryGoal, f"ratio {mz / mb:.2f}"))
 samples = [int(l.split()[-2]) for l in open(f"{out}/growth.txt") if l.startswith("after")]
 rows.append(("resident memory after 1,000 and 10,000 random events", f"{samples[0] / 1024:.1f} / {samples[-1] / 1024:.1f} MiB", "flat", f"growth {samples[-1] - samples[0]} KiB"))
 w = max(len(r[0]) for r in rows)

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QRegion>
 #include <QScopedValueRollback>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -44,7 +45,8 @@ constexpr int kExitButton = zolk::PictureButtonIndex(zolk::ButtonGroup::Exit, 0)
 
 } // namespace
 
-TKalvero::TKalvero(QWidget* parent, const QString& pictureRoot) : QWidget(parent) {
+TKalvero::TKalvero(QWidget* parent, const QString& pictureRoot)
+    : QWidget(parent), pictureRoot_(pictureRoot) {
     setupUi(this);
     zolk::InstallAccessibility();
     zolk::ApplyDesignColours(this);
@@ -64,6 +66,18 @@ TKalvero::TKalvero(QWidget* parent, const QString& pictureRoot) : QWidget(parent
     ElementLength = 100.0;
     EvaluateSection();
     EvaluateBuckling();
+}
+
+void TKalvero::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    LoadFinePicturesFor(window->devicePixelRatio());
+    // Moved to another screen, or the screen's scale changed: perhaps the finer ones now.
+    connect(
+        window, &QWindow::screenChanged, this,
+        [this, window] { LoadFinePicturesFor(window->devicePixelRatio()); }, Qt::UniqueConnection);
 }
 
 TKalvero::~TKalvero() {

@@ -48,7 +48,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // UP then DN of each picture button; a picture shares the pixels of its bitmap.
     std::array<QImage, kPictureCount> ButtonPictures;
     std::array<QImage, kPictureCount> ButtonBitmaps; // as loaded
-    // The same pictures drawn for a device pixel ratio of 2, for screens of 150 % and more.
+    // The same pictures drawn for a device pixel ratio of 2, for screens of 150 % and more;
+    // null until the window meets such a screen.
     std::array<QImage, kPictureCount> FinePictures;
     double YoungsModulus = 0;
     double PolarModulus = 0;
@@ -102,6 +103,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window's screen, once there is one: the finer pictures when it needs them.
+    void showEvent(QShowEvent* event) override;
     // The form's own surface: the black margin and the gaps between the tabs.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -118,6 +121,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void LoadLogo(const QString& pictureRoot);
     void MakePicturePairs(const QString& pictureRoot);
     void BindButtons();
+    void LoadFinePicturesFor(qreal ratio);
+    void OnScreenChanged();
     void ShowPicture(int button, bool down);
     PictureBox* Button(int index) const;
     void WireEvents();
@@ -142,8 +147,10 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void ShowSectionFields(std::uint8_t code);
     void ShowLoadCaseControls(std::uint8_t loadCase);
 
-    // The picture buttons in table order, bound once.
+    // The picture buttons in table order, bound once, and the picture each shows.
     std::array<PictureBox*, 27> buttons_{};
+    std::array<int, 27> shownPicture_{};
+    QString pictureRoot_;
     // The selector buttons of each group in the order they stand on screen, row by row.
     std::array<QList<PictureBox*>, 3> screenOrder_;
     // The material radio buttons with their codes, bound once.
@@ -152,4 +159,5 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     QHash<const QLabel*, QString> resultCaptions_;
     // Set while a page is being shown: focus moving into it then is no entry.
     bool showingPage_ = false;
+    bool watchingScreen_ = false;
 };

@@ -89,13 +89,27 @@ void TKalvero::MoveFocusInGroup(const PictureBox* from, int key) {
 
 void TKalvero::ShowPicture(int button, bool down) {
     const int k = 2 * button + (down ? 1 : 0);
+    shownPicture_[button] = k;
     buttons_[button]->setPicture(ButtonPictures[k], FinePictures[k]);
     buttons_[button]->setDown(down);
 }
 
+// Only a screen of 150 % or more shows them: loaded when the window first meets one, so
+// that other screens pay neither the time nor the memory.
+void TKalvero::LoadFinePicturesFor(qreal ratio) {
+    if (!PictureBox::UsesFinePicture(ratio) || !FinePictures[0].isNull())
+        return;
+    for (int k = 0; k < kPictureCount; ++k) {
+        const QString base = TableText(kPictureButtons[k / 2].resource);
+        FinePictures[k] = LoadFinePicture(pictureRoot_, base + (k % 2 ? "_DN" : "_UP"));
+    }
+    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
+        buttons_[i]->setPicture(ButtonPictures[shownPicture_[i]], FinePictures[shownPicture_[i]]);
+    ZOLK->setPicture(ZOLK->picture(), LoadFinePicture(pictureRoot_, QStringLiteral("ZOLK")));
+}
+
 void TKalvero::LoadLogo(const QString& pictureRoot) {
-    ZOLK->setPicture(LoadPicture(pictureRoot, QStringLiteral("ZOLK")),
-                     LoadFinePicture(pictureRoot, QStringLiteral("ZOLK")));
+    ZOLK->setPicture(LoadPicture(pictureRoot, QStringLiteral("ZOLK")));
 }
 
 void TKalvero::MakePicturePairs(const QString& pictureRoot) {
@@ -107,7 +121,6 @@ void TKalvero::MakePicturePairs(const QString& pictureRoot) {
             const QString name = base + (down ? "_DN" : "_UP");
             ButtonBitmaps[k] = LoadPicture(pictureRoot, name);
             ButtonPictures[k] = ButtonBitmaps[k];
-            FinePictures[k] = LoadFinePicture(pictureRoot, name);
         }
         const bool startsDown = row.group != ButtonGroup::Exit && row.code == StartCode(row.group);
         ShowPicture(i, startsDown);

@@ -1,7 +1,9 @@
 // The floor of the start-up figures: a bare Qt program that shows one empty widget, built
-// the same way as the calculator. Two variants split the calculator's extra cost:
-//   large  the widget frameless at the calculator's outer bounds, 1600 x 1200 at 0, 0
-//   text   as large, plus one label, so that the fonts are loaded and text is drawn
+// the same way as the calculator. Variants split the calculator's extra cost:
+//   outline  frameless at the calculator's size and place, 530 x 845 at 232, 125, with one
+//            label: the window the calculator is measured against
+//   large    frameless at the old full-screen bounds, 1600 x 1200 at 0, 0
+//   text     as large, plus one label, so that the fonts are loaded and text is drawn
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -9,12 +11,19 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
-    const bool large = text || (argc > 1 && std::strcmp(argv[1], "large") == 0);
+    const auto is = [&](const char* variant) {
+        return argc > 1 && std::strcmp(argv[1], variant) == 0;
+    };
+    const bool outline = is("outline");
+    const bool text = is("text") || outline;
+    const bool large = is("large") || is("text");
     QWidget window;
-    if (large) {
+    if (large || outline) {
         window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        window.setGeometry(0, 0, 1600, 1200);
+        if (outline)
+            window.setGeometry(232, 125, 530, 845);
+        else
+            window.setGeometry(0, 0, 1600, 1200);
     }
     if (text)
         (new QLabel(QStringLiteral("Material"), &window))->move(30, 30);
