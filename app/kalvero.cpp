@@ -73,11 +73,16 @@ void TKalvero::showEvent(QShowEvent* event) {
     QWindow* window = windowHandle();
     if (!window)
         return;
-    LoadFinePicturesFor(window->devicePixelRatio());
-    // Moved to another screen, or the screen's scale changed: perhaps the finer ones now.
-    connect(
-        window, &QWindow::screenChanged, this,
-        [this, window] { LoadFinePicturesFor(window->devicePixelRatio()); }, Qt::UniqueConnection);
+    OnScreenChanged();
+    // Moved to another screen: perhaps the finer ones now.
+    if (!watchingScreen_)
+        connect(window, &QWindow::screenChanged, this, &TKalvero::OnScreenChanged);
+    watchingScreen_ = true;
+}
+
+void TKalvero::OnScreenChanged() {
+    if (const QWindow* window = windowHandle())
+        LoadFinePicturesFor(window->devicePixelRatio());
 }
 
 TKalvero::~TKalvero() {
