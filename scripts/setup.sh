@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever of the build and test tools is missing.
-# Usage: scripts/setup.sh [run|test|bench|fuzz]
-#   test: adds what the tests need; bench: that and what ./bench.sh needs; fuzz: clang.
+# Usage: scripts/setup.sh [run|test|bench|fuzz|package]
+#   test: adds what the tests need; bench: that and what ./bench.sh needs; fuzz: clang;
+#   package: what CPack needs for the Debian package.
 set -euo pipefail
 
 purpose="${1:-run}"
 packages=(g++ cmake make qt6-base-dev fonts-liberation)
 case "$purpose" in
 test | bench)
-    packages+=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils locales openbox)
+    packages+=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils locales openbox
+        desktop-file-utils appstream dpkg-dev)
     [[ "$purpose" == bench ]] && packages+=(libx11-dev python3)
     ;;
 fuzz) packages+=(clang libclang-rt-14-dev libgtest-dev) ;;
+package) packages+=(dpkg-dev) ;;
 esac
 
 missing=()

@@ -29,5 +29,8 @@ inline constexpr std::string_view kLogo = "ZOLK";     // 50 x 25, 256 colours
 inline constexpr std::string_view kIcon = "MAINICON"; // .ico: 32 x 32 and 16 x 16
 inline constexpr std::string_view kIcon32 = "MAINICON_32";
 inline constexpr std::string_view kIcon16 = "MAINICON_16";
+// The icon for the desktop's application menu, MAINICON_<size>.bmp at each of these sizes,
+// each drawn at its size; 16 and 32 are the window's own.
+inline constexpr std::array<int, 6> kDesktopIconSizes{16, 32, 48, 64, 128, 256};
 
 } // namespace pictures

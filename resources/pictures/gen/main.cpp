@@ -1,7 +1,7 @@
 // Draws every picture of the window into the folder given as the only argument:
 // NAME.bmp for the 54 button pictures and the logo, NAME@2x.bmp for the same drawn for a
-// device pixel ratio of 2, MAINICON.ico, and the two icon images as MAINICON_32.bmp and
-// MAINICON_16.bmp.
+// device pixel ratio of 2, MAINICON.ico, and the icon at each desktop size as
+// MAINICON_<size>.bmp (MAINICON_32.bmp and MAINICON_16.bmp are the window's).
 #include "bitmap_file.h"
 #include "picture_names.h"
 #include "pictures.h"
@@ -20,7 +20,13 @@ namespace {
 // NAME@2x.bmp, twice the size each way, at 2.
 void writePictures(const std::filesystem::path& folder, int scale) {
     const DrawingScale drawingAt(scale);
-    const std::string suffix = scale == 1 ? "" : "@" + std::to_string(scale) + "x";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on "@" + std::to_string(...).
+    std::string suffix;
+    if (scale != 1) {
+        suffix = "@";
+        suffix += std::to_string(scale);
+        suffix += 'x';
+    }
     std::map<std::string, Canvas> drawn;
     for (auto family : {sectionPictures, loadCasePictures, columnPictures, exitPictures}) {
         for (Picture& p : family()) {
@@ -62,8 +68,12 @@ int main(int argc, char** argv) {
         const Canvas icon32 = iconPicture(32);
         const Canvas icon16 = iconPicture(16);
         writeFile(folder / (std::string(kIcon) + ".ico"), encodeIco({&icon32, &icon16}));
-        writeFile(folder / (std::string(kIcon32) + ".bmp"), encodeBmp4(icon32));
-        writeFile(folder / (std::string(kIcon16) + ".bmp"), encodeBmp4(icon16));
+        for (const int size : kDesktopIconSizes) {
+            std::string name(kIcon);
+            name += '_';
+            name += std::to_string(size);
+            writeFile(folder / (name + ".bmp"), encodeBmp4(iconPicture(size)));
+        }
     } catch (const std::exception& e) {
         std::cerr << "zolk_picturegen: " << e.what() << '\n';
         return 1;

@@ -18,7 +18,7 @@ std::vector<Picture> loadCasePictures(); // 100 x 50
 std::vector<Picture> columnPictures();   // 50 x 100
 std::vector<Picture> exitPictures();     // EXIT_UP and EXIT_DN, 25 x 25
 Canvas logoPicture();                    // 50 x 25
-Canvas iconPicture(int size);            // 32 or 16
+Canvas iconPicture(int size);            // 16 to 256, square
 
 // The pressed picture of a selector button: the released one with its background gray.
 Canvas pressed(const Canvas& released);

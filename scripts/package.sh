@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds Release and makes the Debian package of the calculator with CPack; prints its path.
+# Install it with: sudo apt install ./build-package/zolk_0.2-1_amd64.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh package
+build=build-package
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZOLK_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)"
+(cd "$build" && cpack -G DEB >/dev/null)
+ls "$build"/zolk_*.deb

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Installs the calculator as a user would: with cmake --install into a scratch prefix, and
+# as the Debian package CPack makes, unpacked into a scratch root. Checks the files, their
+# validators, the package's control fields, and starts each installed program from another
+# folder under Xvfb to its first frame.
+# Usage: install_test.sh BUILD_FOLDER SOURCE_FOLDER
+set -uo pipefail
+build="$1"
+source="$2"
+source "$source/scripts/display.sh"
+work=$(mktemp -d)
+zolk_pid=""
+cleanup() {
+    [[ -n "$zolk_pid" ]] && kill "$zolk_pid" 2>/dev/null
+    stop_display
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+passed=0
+failed=0
+check() { # description, then a command that must succeed
+    local what="$1"
+    shift
+    if "$@"; then
+        echo "PASS: $what"
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $what"
+        failed=$((failed + 1))
+    fi
+}
+
+id=org.zolk.Zolk
+# The files a prefix must hold; prints what is missing.
+complete() {
+    local prefix="$1" f missing=0
+    for f in bin/zolk share/applications/$id.desktop share/metainfo/$id.metainfo.xml; do
+        [[ -f "$prefix/$f" ]] || { echo "missing $f"; missing=1; }
+    done
+    for size in 16 32 48 64 128 256; do
+        f="share/icons/hicolor/${size}x${size}/apps/$id.png"
+        if [[ ! -f "$prefix/$f" ]]; then
+            echo "missing $f"
+            missing=1
+        elif [[ "$(identify -format '%wx%h' "$prefix/$f")" != "${size}x${size}" ]]; then
+            echo "$f is not ${size}x${size}"
+            missing=1
+        fi
+    done
+    return $missing
+}
+# Starts an installed zolk from a folder of its own and waits, up to 20 s, until its window
+# shows and its black margin is on the screen.
+starts() {
+    local program="$1" wid="" margin=""
+    mkdir -p "$work/elsewhere"
+    (cd "$work/elsewhere" && exec "$program") >"$work/zolk.log" 2>&1 &
+    zolk_pid=$!
+    for _ in $(seq 200); do
+        [[ -z "$wid" ]] &&
+            wid=$(xdotool search --onlyvisible --pid "$zolk_pid" --name '^ZOLK$' 2>/dev/null | head -1)
+        if [[ -n "$wid" ]]; then
+            margin=$(import -window root -crop 1x1+240+500 -depth 8 txt:- 2>/dev/null |
+                sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p')
+            [[ "$margin" == "0,0,0" ]] && break
+        fi
+        sleep 0.1
+    done
+    kill "$zolk_pid" 2>/dev/null
+    wait "$zolk_pid" 2>/dev/null
+    zolk_pid=""
+    [[ -n "$wid" && "$margin" == "0,0,0" ]] || {
+        echo "window ${wid:-none}, margin pixel ${margin:-none}"
+        cat "$work/zolk.log"
+        return 1
+    }
+}
+
+start_display 1600x1200
+
+echo "== cmake --install"
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1
+check "cmake --install succeeds" test $? -eq 0
+check "the program, the desktop entry, the metadata and six icons are installed" complete "$prefix"
+check "the desktop entry is valid" desktop-file-validate "$prefix/share/applications/$id.desktop"
+check "the AppStream metadata is valid" appstreamcli validate --no-net --pedantic \
+    "$prefix/share/metainfo/$id.metainfo.xml"
+check "the installed program starts from another folder" starts "$prefix/bin/zolk"
+
+echo "== the Debian package"
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package") \
+    >"$work/cpack.log" 2>&1
+deb=$(ls "$work"/package/zolk_*.deb 2>/dev/null | head -1)
+check "cpack makes a .deb" test -n "$deb"
+[[ -n "$deb" ]] || { cat "$work/cpack.log"; echo "$passed passed, $failed failed"; exit 1; }
+echo "package: $(basename "$deb")"
+field() { dpkg-deb -f "$deb" "$1"; }
+check "named zolk" test "$(field Package)" = "zolk"
+check "versioned 0.2-1" test "$(field Version)" = "0.2-1"
+check "built for this architecture" test "$(field Architecture)" = "$(dpkg --print-architecture)"
+echo "depends: $(field Depends)"
+depends_on_qt() { field Depends | grep -q 'libqt6widgets6' && field Depends | grep -q 'libc6'; }
+check "its dependencies come from the linked libraries" depends_on_qt
+check "it has a maintainer, a section and a description" \
+    test -n "$(field Maintainer)" -a "$(field Section)" = "science" -a -n "$(field Description)"
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+check "the package holds the same files under /usr" complete "$root/usr"
+check "the packaged desktop entry is valid" desktop-file-validate "$root/usr/share/applications/$id.desktop"
+check "the packaged metadata is valid" appstreamcli validate --no-net \
+    "$root/usr/share/metainfo/$id.metainfo.xml"
+check "the packaged program starts from another folder" starts "$root/usr/bin/zolk"
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
