@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <stdexcept>
 #include <string>
 
 namespace zolk {
@@ -68,7 +69,9 @@ TEST(ReadNumber, HandlesTenThousandCharacterTexts) {
 // strtod would use ','. Reading and formatting must not follow it.
 TEST(ReadNumber, IgnoresACommaDecimalLocale) {
     const char* name = nullptr;
-    for (const char* candidate : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
+    // The POSIX names, then the Windows ones.
+    for (const char* candidate :
+         {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de-DE", "German_Germany"}) {
         if (std::setlocale(LC_ALL, candidate) != nullptr) {
             name = candidate;
             break;
@@ -76,7 +79,12 @@ TEST(ReadNumber, IgnoresACommaDecimalLocale) {
     }
     if (name == nullptr)
         GTEST_SKIP() << "no German locale installed (scripts/setup.sh test generates one)";
-    std::locale::global(std::locale(name));
+    // A C++ library with the C locale alone (MinGW's) has no named C++ locale; the C one,
+    // which strtod and printf follow, is the one that matters there.
+    try {
+        std::locale::global(std::locale(name));
+    } catch (const std::runtime_error&) {
+    }
     std::setlocale(LC_NUMERIC, name);
     ASSERT_EQ(std::localeconv()->decimal_point[0], ',');
 

@@ -299,6 +299,50 @@ TEST(Icon, HoldsA32And16PixelImageOf16ColoursLikeItsBitmaps) {
     }
 }
 
+// --- The desktop icon at its six sizes ----------------------------------------------------
+
+class DesktopIcon : public testing::TestWithParam<int> {};
+
+// Each size drawn at that size: the silver tile in its gray frame, a black I-section that is
+// symmetric both ways, and the yellow axis through its middle, all as thick as the size
+// calls for (one pixel per 32).
+TEST_P(DesktopIcon, IsTheISectionDrawnAtItsSize) {
+    const int size = GetParam();
+    const BmpFile f = readBmp("MAINICON_" + std::to_string(size));
+    const Dib& d = f.dib;
+    ASSERT_EQ(d.width, size);
+    ASSERT_EQ(d.height, size);
+    EXPECT_EQ(d.bits, 4);
+    EXPECT_EQ(d.palette, std::vector<Rgb>(kStandardColours.begin(), kStandardColours.end()));
+    EXPECT_EQ(std::set<int>(d.pixels.begin(), d.pixels.end()),
+              (std::set<int>{Silver, Gray, Black, Yellow}));
+    const int stroke = std::max(1, (size + 16) / 32);
+    for (int i = 0; i < size; ++i) {
+        EXPECT_EQ(d.at(i, 0), Gray);
+        EXPECT_EQ(d.at(0, i), Gray);
+        EXPECT_EQ(d.at(stroke - 1, i), Gray);
+    }
+    // The window's 32-pixel icon stands one pixel left of the middle.
+    const int mirror = size == 32 ? size - 2 : size - 1;
+    std::set<int> axisRows;
+    for (int y = 0; y < size; ++y)
+        for (int x = 1; x < size - 1; ++x) {
+            if (d.at(x, y) == Yellow)
+                axisRows.insert(y);
+            // Black mirrored left to right: the flanges and the web centred.
+            EXPECT_EQ(d.at(x, y) == Black, d.at(mirror - x, y) == Black) << x << ", " << y;
+        }
+    EXPECT_EQ(int(axisRows.size()), stroke);
+    const double axis = (*axisRows.begin() + *axisRows.rbegin()) / 2.0 + 0.5;
+    EXPECT_NEAR(axis, size / 2.0, 1.0);
+    int black = 0;
+    for (int p : d.pixels)
+        black += p == Black;
+    EXPECT_GT(black, size * size / 6) << "the section fills a good part of the tile";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DesktopIcon, testing::Values(16, 32, 48, 64, 128, 256));
+
 // --- The pictures drawn for a device pixel ratio of 2 -------------------------------------
 
 // Every button picture and the logo also as NAME@2x: twice the size each way, the same

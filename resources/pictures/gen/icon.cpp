@@ -30,7 +30,8 @@ Canvas iconPicture(int size) {
     for (int i = 0; i < stroke; ++i) {
         c.rect(i, i, size - 2 * i, size - 2 * i, Gray);
     }
-    int width = size - 2 * margin - (size == 16 ? 0 : 1);
+    // The 32-pixel design stands one pixel left of the middle; the larger ones are centred.
+    int width = size - 2 * margin - (size == 32 ? 1 : 0);
     if (size != 32 && size != 16 && (width - web) % 2 != 0) {
         ++web; // centred exactly
     }
