@@ -12,6 +12,7 @@
 #include <QSize>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 class QLineEdit;
 class QRadioButton;

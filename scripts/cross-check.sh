@@ -19,6 +19,8 @@ if [[ ${#missing[@]} -gt 0 ]]; then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
+# Debian's wine64 keeps its programs out of PATH (the wine package adds the launchers).
+export PATH="/usr/lib/wine:$PATH"
 core=(zolk_core_tests number_corpus_replay section_corpus_replay bending_corpus_replay
     buckling_corpus_replay)
 status=0
@@ -29,7 +31,7 @@ cmake -S . -B build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_B
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
 cmake --build build-mingw -j "$jobs" --target "${core[@]}"
 export WINEPREFIX="$PWD/build-mingw/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot --init >/dev/null 2>&1 || true
+wine64 wineboot --init >/dev/null 2>&1 || true
 if ! wine64 build-mingw/tests/core/zolk_core_tests.exe --gtest_brief=1; then
     status=1
 fi
