@@ -27,12 +27,93 @@ constexpr std::array<ShapeFunction, kSectionCodeCount> kShapes{
     section::LProfile,  section::Cross,           section::TProfile, section::SideTProfile,
     section::UProfile,  section::CProfile,        section::Circle,   section::Oval,
 };
+constexpr std::array<section::SecondAxisFunction, kSectionCodeCount> kSecondAxes{
+    section::RectangleAxes, section::RectangularTubeAxes, section::TriangleAxes,
+    section::TrapezoidAxes, section::DoubleTAxes,         section::HProfileAxes,
+    section::HexagonAxes,   section::OctagonAxes,         section::LProfileAxes,
+    section::CrossAxes,     section::TProfileAxes,        section::SideTProfileAxes,
+    section::UProfileAxes,  section::CProfileAxes,        section::CircleAxes,
+    section::OvalAxes,
+};
 
-// The five values in the order A, I, W, J, Wt, with the power of length each carries.
-constexpr std::array<int, 5> kLengthPower{2, 4, 3, 4, 3};
+// The principal second moments, the weakest axis and the radii of gyration from the
+// second axis of a shape and its I and A.
+AxisValues Complete(const section::SecondAxis& s, const SectionValues& v) {
+    AxisValues a;
+    a.centroidFromBottom = s.centroidFromBottom;
+    a.centroidFromLeft = s.centroidFromLeft;
+    a.inertiaZ = s.inertiaZ;
+    a.modulusZ = s.modulusZ;
+    a.product = s.product;
+    if (s.product == 0) {
+        // Symmetric: the principal axes are the horizontal and the vertical one.
+        a.principalMax = std::max(v.inertia, s.inertiaZ);
+        a.principalMin = std::min(v.inertia, s.inertiaZ);
+        a.weakAxisAngle = v.inertia <= s.inertiaZ ? 0 : 90;
+    } else {
+        // I(theta) = mean + r cos(2 theta + phi) about an axis theta above the horizontal.
+        const double mean = 0.5 * (v.inertia + s.inertiaZ);
+        const double half = 0.5 * (v.inertia - s.inertiaZ);
+        const double r = std::hypot(half, s.product);
+        a.principalMax = mean + r;
+        a.principalMin = mean - r;
+        double degrees = (180 - std::atan2(s.product, half) * (180 / 3.141592653589793)) / 2;
+        if (degrees > 90)
+            degrees -= 180;
+        a.weakAxisAngle = degrees;
+    }
+    a.radiusY = std::sqrt(v.inertia / v.area);
+    a.radiusZ = std::sqrt(s.inertiaZ / v.area);
+    a.radiusMin = std::sqrt(a.principalMin / v.area);
+    return a;
+}
 
-std::array<double, 5> AsArray(const SectionValues& v) {
-    return {v.area, v.inertia, v.modulus, v.polarInertia, v.polarModulus};
+struct Evaluated {
+    SectionValues values;
+    AxisValues axes;
+};
+
+// The five values and, where the shape gave any, the second axis.
+Evaluated Evaluate(std::uint8_t code, const Dimensions& d, section::FieldValidity& valid) {
+    Evaluated e;
+    e.values = kShapes[code](d, valid);
+    const SectionValues& v = e.values;
+    if (v.area != 0 || v.inertia != 0 || v.modulus != 0 || v.polarInertia != 0 ||
+        v.polarModulus != 0)
+        e.axes = Complete(kSecondAxes[code](d), v);
+    return e;
+}
+
+// Every value in one list, each with the power of length it carries: A, I, W, J, Wt, then
+// the second axis.
+constexpr std::size_t kResultCount = 16;
+constexpr std::array<int, kResultCount> kLengthPower{2, 4, 3, 4, 3, 1, 1, 4,
+                                                     3, 4, 4, 4, 0, 1, 1, 1};
+
+std::array<double, kResultCount> AsArray(const Evaluated& e) {
+    const SectionValues& v = e.values;
+    const AxisValues& a = e.axes;
+    return {v.area,
+            v.inertia,
+            v.modulus,
+            v.polarInertia,
+            v.polarModulus,
+            a.centroidFromBottom,
+            a.centroidFromLeft,
+            a.inertiaZ,
+            a.modulusZ,
+            a.product,
+            a.principalMax,
+            a.principalMin,
+            a.weakAxisAngle,
+            a.radiusY,
+            a.radiusZ,
+            a.radiusMin};
+}
+
+Evaluated FromArray(const std::array<double, kResultCount>& r) {
+    return {{r[0], r[1], r[2], r[3], r[4]},
+            {r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13], r[14], r[15]}};
 }
 
 // Runs the shape again on dimensions scaled by a power of two that brings the largest into
@@ -41,7 +122,7 @@ std::array<double, 5> AsArray(const SectionValues& v) {
 // values, or the fault of a value that is beyond the double range or undefined. When the
 // scaled run itself leaves the range (dimensions so unequal that a small one's fourth power
 // underflows), its values could be short of digits, and the first fault stands.
-Fault Rescued(ShapeFunction shape, const Dimensions& d, Fault first, SectionValues& values) {
+Fault Rescued(std::uint8_t code, const Dimensions& d, Fault first, Evaluated& values) {
     const double largest = std::max({std::fabs(d.h), std::fabs(d.w), std::fabs(d.t1),
                                      std::fabs(d.t2), std::fabs(d.r1), std::fabs(d.s)});
     const int k = SplitExponent(largest).exponent;
@@ -53,10 +134,10 @@ Fault Rescued(ShapeFunction shape, const Dimensions& d, Fault first, SectionValu
     const Dimensions scaled{inputs[0], inputs[1], inputs[2], inputs[3],
                             inputs[4], inputs[5], inputs[6]};
     section::FieldValidity unused{};
-    const std::array<double, 5> small = AsArray(shape(scaled, unused));
+    const std::array<double, kResultCount> small = AsArray(Evaluate(code, scaled, unused));
     if (RaisedAnyFloatFlag(small))
         return first;
-    std::array<double, 5> full{};
+    std::array<double, kResultCount> full{};
     for (std::size_t i = 0; i < small.size(); ++i) {
         if (std::isnan(small[i]))
             return Fault::InvalidOperation;
@@ -66,7 +147,7 @@ Fault Rescued(ShapeFunction shape, const Dimensions& d, Fault first, SectionValu
             return Fault::Overflow;
         full[i] = *value;
     }
-    values = {full[0], full[1], full[2], full[3], full[4]};
+    values = FromArray(full);
     return Fault::None;
 }
 
@@ -105,15 +186,16 @@ SectionResult EvaluateSectionTexts(const SectionTexts& texts, std::uint8_t code)
     ClearFloatFaults(value);
     const Dimensions dimensions{value[FieldH],  value[FieldW],  value[FieldT1], value[FieldT2],
                                 value[FieldR1], value[FieldR2], value[FieldS]};
-    SectionValues values = kShapes[code](dimensions, result.valid);
-    const std::array<double, 5> results = AsArray(values);
-    result.fault = RaisedFloatFault(results);
+    Evaluated evaluated = Evaluate(code, dimensions, result.valid);
+    result.fault = RaisedFloatFault(AsArray(evaluated));
     // A raised flag may come from an intermediate alone (h^3 of a tall, thin section);
     // only a value that is itself out of range is a fault.
     if (result.fault != Fault::None)
-        result.fault = Rescued(kShapes[code], dimensions, result.fault, values);
-    if (result.fault == Fault::None)
-        result.values = values;
+        result.fault = Rescued(code, dimensions, result.fault, evaluated);
+    if (result.fault == Fault::None) {
+        result.values = evaluated.values;
+        result.axes = evaluated.axes;
+    }
     return result;
 }
 

@@ -23,8 +23,26 @@ struct SectionValues {
     double polarModulus = 0; // Wt, mm^3
 };
 
+// The section about both of its axes. Positions are measured from the bottom and the left
+// edge of the section's bounding box, as its picture stands; the vertical axis is the one
+// through the centroid at right angles to the bending axis.
+struct AxisValues {
+    double centroidFromBottom = 0; // mm
+    double centroidFromLeft = 0;   // mm
+    double inertiaZ = 0;           // Iz about the vertical centroidal axis, mm^4
+    double modulusZ = 0;           // Wz: Iz over the farthest fibre left or right, mm^3
+    double product = 0;            // Iyz about the centroidal axes (x right, y up), mm^4
+    double principalMax = 0;       // I1, mm^4
+    double principalMin = 0;       // I2 <= I1, mm^4; I and Iz when the product is 0
+    double weakAxisAngle = 0;      // the axis of I2 from the horizontal, degrees, -90 to 90
+    double radiusY = 0;            // sqrt(I / A): about the horizontal axis, mm
+    double radiusZ = 0;            // sqrt(Iz / A), mm
+    double radiusMin = 0;          // sqrt(I2 / A), mm
+};
+
 struct SectionResult {
     SectionValues values;                         // all 0 on rejection or fault
+    AxisValues axes;                              // all 0 where the values are
     std::array<bool, kSectionFieldCount> valid{}; // false: the field shows the invalid colour
     Fault fault = Fault::None;                    // values are all 0 when set
 };

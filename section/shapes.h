@@ -40,6 +40,34 @@ SectionValues SideTProfile(const Dimensions& d, FieldValidity& valid);
 SectionValues UProfile(const Dimensions& d, FieldValidity& valid);
 SectionValues CProfile(const Dimensions& d, FieldValidity& valid);
 
+// The centroid, Iz, Wz and the product of inertia of a shape whose five values passed its
+// gate and limits; the principal values and radii follow from these and I and A.
+struct SecondAxis {
+    double centroidFromBottom = 0;
+    double centroidFromLeft = 0;
+    double inertiaZ = 0;
+    double modulusZ = 0;
+    double product = 0;
+};
+using SecondAxisFunction = SecondAxis (*)(const Dimensions&);
+
+SecondAxis RectangleAxes(const Dimensions& d);
+SecondAxis RectangularTubeAxes(const Dimensions& d);
+SecondAxis TriangleAxes(const Dimensions& d);
+SecondAxis TrapezoidAxes(const Dimensions& d);
+SecondAxis DoubleTAxes(const Dimensions& d);
+SecondAxis HProfileAxes(const Dimensions& d);
+SecondAxis HexagonAxes(const Dimensions& d);
+SecondAxis OctagonAxes(const Dimensions& d);
+SecondAxis LProfileAxes(const Dimensions& d);
+SecondAxis CrossAxes(const Dimensions& d);
+SecondAxis TProfileAxes(const Dimensions& d);
+SecondAxis SideTProfileAxes(const Dimensions& d);
+SecondAxis UProfileAxes(const Dimensions& d);
+SecondAxis CProfileAxes(const Dimensions& d);
+SecondAxis CircleAxes(const Dimensions& d);
+SecondAxis OvalAxes(const Dimensions& d);
+
 // Marks t1 and t2 by their two strict limits, t1 first; true when both hold.
 inline bool WithinThicknessLimits(bool t1Holds, bool t2Holds, FieldValidity& valid) {
     if (!t1Holds)
