@@ -16,7 +16,45 @@ struct BucklingResult {
     Fault fault = Fault::None; // both 0 when set
 };
 
+// P = pi^2 E I / (k L^2) with pi^2 = 9.86960406437476 and S = P / A; both 0 unless L and A
+// are at least 1e-10. A result beyond the double range is a fault, with zeros.
 BucklingResult EvaluateEuler(std::uint8_t bucklingCase, double youngsModulus, double inertia,
                              double area, double length);
+
+// Which axis of the section buckles first.
+enum class WeakAxis : std::uint8_t {
+    None,      // no column: L or A missing
+    Indicated, // the bending axis of the Geometry page is (one of) the weakest
+    Vertical,  // the vertical axis is weaker
+    Inclined,  // a principal axis inclined to the sides (the angle) is the weakest
+};
+
+// What the column section offers: A, I about the horizontal axis, the least principal
+// second moment with its axis, and the radii of gyration.
+struct ColumnSection {
+    double area = 0;
+    double inertia = 0;
+    double radiusY = 0;
+    double principalMin = 0;
+    double weakAxisAngle = 0; // degrees from the horizontal
+    double radiusMin = 0;
+};
+
+struct SlendernessResult {
+    double effectiveLength = 0; // sqrt(k) L: 2 L, 0.7 L, L, 0.5 L
+    double gyration = 0;        // radius of gyration about the horizontal axis, mm
+    double slenderness = 0;     // effective length over it
+    double weakLoad = 0;        // Euler load about the weakest principal axis, N
+    double weakStress = 0;      // that load over A, N/mm^2
+    double weakSlenderness = 0; // effective length over the least radius of gyration
+    WeakAxis governs = WeakAxis::None;
+    Fault fault = Fault::None; // all values 0 when set
+};
+
+// The column's slenderness and its critical load about the weakest axis, by the same rule
+// and order of work as EvaluateEuler: zeros when L or A is below 1e-10, the load 0 when E
+// or the least second moment is 0, a slenderness 0 where its radius is 0.
+SlendernessResult EvaluateSlenderness(std::uint8_t bucklingCase, double youngsModulus,
+                                      const ColumnSection& section, double length);
 
 } // namespace zolk

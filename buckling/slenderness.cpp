@@ -1,0 +1,52 @@
+// The column's effective length, slenderness and the Euler load about its weakest axis.
+#include "buckling/buckling.h"
+
+#include <array>
+#include <cmath>
+
+namespace zolk {
+namespace {
+
+// The effective length over L, by buckling case: the square roots of the factors of L^2.
+constexpr std::array<double, kBucklingCaseCount> kEffectiveLength{2, 0.7, 1, 0.5};
+
+constexpr double kUsable = 1e-10;
+
+double Over(double length, double radius) {
+    return radius > 0 ? length / radius : 0;
+}
+
+} // namespace
+
+SlendernessResult EvaluateSlenderness(std::uint8_t bucklingCase, double youngsModulus,
+                                      const ColumnSection& section, double length) {
+    SlendernessResult r;
+    if (bucklingCase >= kBucklingCaseCount || !(length >= kUsable) || !(section.area >= kUsable))
+        return r;
+    const BucklingResult weak =
+        EvaluateEuler(bucklingCase, youngsModulus, section.principalMin, section.area, length);
+    double inputs[] = {length, section.radiusY, section.radiusMin};
+    ClearFloatFaults(inputs);
+    SlendernessResult s;
+    s.effectiveLength = kEffectiveLength[bucklingCase] * inputs[0];
+    s.gyration = inputs[1];
+    s.slenderness = Over(s.effectiveLength, inputs[1]);
+    s.weakSlenderness = Over(s.effectiveLength, inputs[2]);
+    const double results[] = {s.effectiveLength, s.slenderness, s.weakSlenderness};
+    const Fault fault = RaisedFloatFault(results);
+    r.fault = weak.fault != Fault::None ? weak.fault : fault;
+    if (r.fault != Fault::None)
+        return r;
+    r = s;
+    r.weakLoad = weak.criticalLoad;
+    r.weakStress = weak.stress;
+    if (section.principalMin >= section.inertia)
+        r.governs = WeakAxis::Indicated;
+    else if (std::fabs(section.weakAxisAngle) == 90)
+        r.governs = WeakAxis::Vertical;
+    else
+        r.governs = WeakAxis::Inclined;
+    return r;
+}
+
+} // namespace zolk
