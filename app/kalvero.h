@@ -1,7 +1,9 @@
 #pragma once
 // The main form: every control of the form description, the element state, and the
 // operations that move data between the controls and the numeric core.
+#include "buckling/buckling.h"
 #include "number/fault.h"
+#include "section/section.h"
 #include "ui_kalvero.h"
 
 #include <QHash>
@@ -63,6 +65,10 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     double MaxDeflection = 0;
     double CriticalLoad = 0;
     double BucklingStress = 0;
+    // The section about both axes, written with the five values; the column about its
+    // weakest axis, written with the critical load.
+    zolk::AxisValues SectionAxes;
+    zolk::SlendernessResult Slenderness;
     double ElementLength = 0;
     std::uint8_t SectionCode = 0;
     std::uint8_t BucklingCase = 0;

@@ -10,12 +10,29 @@
 #include "number/number.h"
 #include "section/section.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
 
 QString Exponent(double value) {
     return QString::fromStdString(zolk::FormatExponent(value));
+}
+
+// Which axis buckles first, in one line under the slenderness.
+QString GovernsNote(const zolk::SlendernessResult& column, double weakAxisAngle) {
+    switch (column.governs) {
+    case zolk::WeakAxis::Indicated:
+        return QStringLiteral("The axis indicated on the \"Geometry\" page buckles first!");
+    case zolk::WeakAxis::Vertical:
+        return QStringLiteral("The vertical axis is weaker: the column buckles about it first!");
+    case zolk::WeakAxis::Inclined:
+        return QStringLiteral("A principal axis at %1\u00b0 to the sides buckles first!")
+            .arg(QString::fromStdString(zolk::FormatFixed(std::fabs(weakAxisAngle))));
+    case zolk::WeakAxis::None:
+        break;
+    }
+    return QStringLiteral(" ");
 }
 
 const QColor& FieldColour(bool valid) {
@@ -53,6 +70,7 @@ void TKalvero::EvaluateSection() {
     for (int i = 0; i < zolk::kSectionFieldCount; ++i)
         zolk::SetEditColour(edits[i], FieldColour(result.valid[i]));
 
+    SectionAxes = result.axes;
     SectionArea = result.values.area;
     SectionInertia = result.values.inertia;
     SectionModulus = result.values.modulus;
@@ -100,7 +118,23 @@ void TKalvero::EvaluateBuckling() {
     BucklingStress = result.stress;
     WriteResult(Buck_Load, Exponent(CriticalLoad));
     WriteResult(Buck_Stress, Exponent(BucklingStress));
-    ReportFault(result.fault);
+
+    const zolk::ColumnSection column{SectionArea,
+                                     SectionInertia,
+                                     SectionAxes.radiusY,
+                                     SectionAxes.principalMin,
+                                     SectionAxes.weakAxisAngle,
+                                     SectionAxes.radiusMin};
+    Slenderness = zolk::EvaluateSlenderness(BucklingCase, YoungsModulus, column, ElementLength);
+    WriteResult(Buck_EffLength, Exponent(Slenderness.effectiveLength));
+    WriteResult(Buck_Gyration, Exponent(Slenderness.gyration));
+    WriteResult(Buck_Slenderness, Exponent(Slenderness.slenderness));
+    WriteResult(Buck_WeakLoad, Exponent(Slenderness.weakLoad));
+    WriteResult(Buck_WeakStress, Exponent(Slenderness.weakStress));
+    WriteResult(Buck_WeakSlenderness, Exponent(Slenderness.weakSlenderness));
+    Buck_Governs->setText(GovernsNote(Slenderness, SectionAxes.weakAxisAngle));
+    // One box for one evaluation: the critical load's fault first.
+    ReportFault(result.fault != zolk::Fault::None ? result.fault : Slenderness.fault);
 }
 
 void TKalvero::SelectMaterial(std::uint8_t code) {
