@@ -26,6 +26,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (code >= zolk::kSectionCodeCount)
         for (double v : values)
             fuzzcheck::Require(v == 0, "unknown code gives zeros");
+
+    // The second axis: finite, zero where the values are, I1 >= I2 >= 0, real radii that
+    // match their second moments, the centroid inside the bounding box.
+    const zolk::AxisValues& a = r.axes;
+    const double axes[] = {
+        a.centroidFromBottom, a.centroidFromLeft, a.inertiaZ,      a.modulusZ, a.product,
+        a.principalMax,       a.principalMin,     a.weakAxisAngle, a.radiusY,  a.radiusZ,
+        a.radiusMin};
+    bool allZero = true;
+    for (double v : values)
+        allZero = allZero && v == 0;
+    for (double v : axes) {
+        fuzzcheck::RequireFinite(v, "second-axis value");
+        if (allZero)
+            fuzzcheck::Require(v == 0, "no section, no second axis");
+    }
+    fuzzcheck::Require(a.principalMax >= a.principalMin, "I1 >= I2");
+    fuzzcheck::Require(a.principalMin >= 0, "I2 >= 0");
+    fuzzcheck::Require(a.inertiaZ >= 0 && a.radiusY >= 0 && a.radiusZ >= 0 && a.radiusMin >= 0,
+                       "second moments and radii are not negative");
+    fuzzcheck::Require(a.radiusMin <= a.radiusY * (1 + 1e-12) + 1e-300 &&
+                           a.radiusMin <= a.radiusZ * (1 + 1e-12) + 1e-300,
+                       "the least radius is the least");
+    fuzzcheck::Require(a.weakAxisAngle >= -90 && a.weakAxisAngle <= 90, "angle within 90");
+    fuzzcheck::Require(a.centroidFromBottom >= 0 && a.centroidFromLeft >= 0,
+                       "centroid inside the box");
     // Each field shows one of the two colours: valid exactly when its text is a usable number.
     for (int i = 0; i < 7; ++i)
         if (!zolk::ReadNumber(texts[i]))
