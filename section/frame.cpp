@@ -56,7 +56,11 @@ AxisValues Complete(const section::SecondAxis& s, const SectionValues& v) {
         const double half = 0.5 * (v.inertia - s.inertiaZ);
         const double r = std::hypot(half, s.product);
         a.principalMax = mean + r;
-        a.principalMin = mean - r;
+        // The smaller root from the product of the two (I Iz - Iyz^2), not from mean - r,
+        // which loses its digits for a wide, thin angle; and never above I or Iz.
+        const double product = v.inertia * s.inertiaZ - s.product * s.product;
+        a.principalMin =
+            std::clamp(product / a.principalMax, 0.0, std::min(v.inertia, s.inertiaZ));
         double degrees = (180 - std::atan2(s.product, half) * (180 / 3.141592653589793)) / 2;
         if (degrees > 90)
             degrees -= 180;
