@@ -50,7 +50,7 @@ for name, t, unit in medians("core"):
     goal = 2.0 if name.startswith("SectionKeystroke") else None
     rows.append(("core " + name, f"{us(t, unit):.3f} µs", goal and f"≤ {goal} µs", goal and f"{us(t, unit) / goal:.2f} of goal"))
 for name, t, unit in medians("window"):
-    goal = 100.0 if "Key" in name else None
+    goal = 1000.0 if "Diagram" in name else 100.0 if "Key" in name else None
     rows.append(("window " + name, f"{us(t, unit):.1f} µs", goal and f"≤ {goal:.0f} µs", goal and f"{us(t, unit) / goal:.2f} of goal"))
 def load(name):
     pairs = [line.split() for line in open(f"{out}/{name}.txt") if line.strip()]

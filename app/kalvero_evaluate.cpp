@@ -1,9 +1,11 @@
 // The evaluations: read the controls, call the numeric core, write the controls.
 #include "app/kalvero.h"
 
+#include "app/beam_diagram.h"
 #include "app/colours.h"
 #include "app/messages.h"
 #include "app/palette_colours.h"
+#include "bending/beam_line.h"
 #include "bending/bending.h"
 #include "buckling/buckling.h"
 #include "material/material.h"
@@ -94,9 +96,9 @@ void TKalvero::EvaluateBending() {
     const std::string force = Bending_F->text().toStdString();
     const std::string position = Bending_s->text().toStdString();
     const std::string lineLoad = Bending_q->text().toStdString();
-    const zolk::BendingResult result =
-        zolk::EvaluateBendingTexts({force, position, lineLoad}, LoadCase,
-                                   {YoungsModulus, SectionInertia, SectionModulus, ElementLength});
+    const zolk::BendingTexts texts{force, position, lineLoad};
+    const zolk::BendingMember member{YoungsModulus, SectionInertia, SectionModulus, ElementLength};
+    const zolk::BendingResult result = zolk::EvaluateBendingTexts(texts, LoadCase, member);
     zolk::SetEditColour(Bending_F, FieldColour(result.forceValid));
     zolk::SetEditColour(Bending_s, FieldColour(result.positionValid));
     zolk::SetEditColour(Bending_q, FieldColour(result.lineLoadValid));
@@ -108,6 +110,7 @@ void TKalvero::EvaluateBending() {
     WriteResult(Bending_sig, Exponent(MaxStress));
     WriteResult(Bending_delta, Exponent(MaxDeflection));
     WriteResult(Bending_xm, QString::fromStdString(zolk::FormatFixed(result.position)));
+    BendingDiagram->setBeam(zolk::MakeBeamLine(texts, LoadCase, member, result));
     ReportFault(result.fault);
 }
 

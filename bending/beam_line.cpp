@@ -29,8 +29,12 @@ double ReadOrZero(std::string_view text) {
 
 BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase,
                       const BendingMember& member) {
+    return MakeBeamLine(texts, loadCase, member, EvaluateBendingTexts(texts, loadCase, member));
+}
+
+BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase, const BendingMember& member,
+                      const BendingResult& result) {
     BeamLine beam;
-    const BendingResult result = EvaluateBendingTexts(texts, loadCase, member);
     if (loadCase >= kLoadCaseCount || result.fault != Fault::None)
         return beam;
     beam.loadCase = loadCase;

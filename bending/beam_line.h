@@ -41,6 +41,9 @@ struct BeamPoint {
 // the functions give zeros too.
 BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase,
                       const BendingMember& member);
+// The same from the evaluation already made of these texts, case and member.
+BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase,
+                      const BendingMember& member, const BendingResult& result);
 
 Reactions BeamReactions(const BeamLine& beam);
 

@@ -4,6 +4,7 @@
 #include "offscreen_form.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -38,6 +39,28 @@ void BM_KeyInCustomModulus(benchmark::State& state) {
     Keystroke(state, "Mat_Youngs", 0);
 }
 
+// A keystroke in the force with the Bending page shown, the diagrams repainted into an
+// offscreen image as the screen would get them.
+void BM_KeyInForceWithDiagram(benchmark::State& state) {
+    form->ShowPage(2);
+    auto* field = form->findChild<QLineEdit*>(QStringLiteral("Bending_F"));
+    QWidget* diagram = form->findChild<QWidget*>(QStringLiteral("BendingDiagram"));
+    QImage image(diagram->size() * diagram->devicePixelRatio(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(diagram->devicePixelRatio());
+    field->setFocus();
+    field->end(false);
+    bool digit = true;
+    for (auto _ : state) {
+        if (digit)
+            benchform::SendKey(field, QEvent::KeyPress, Qt::Key_1, QStringLiteral("1"));
+        else
+            benchform::SendKey(field, QEvent::KeyPress, Qt::Key_Backspace, QString());
+        digit = !digit;
+        diagram->render(&image);
+    }
+}
+
 void BM_PageSwitch(benchmark::State& state) {
     const std::array<const char*, 2> tabs{"GeometryTab", "BendingTab"};
     int i = 0;
@@ -51,6 +74,7 @@ void BM_PageSwitch(benchmark::State& state) {
 BENCHMARK(BM_KeyInHeight);
 BENCHMARK(BM_KeyInForce);
 BENCHMARK(BM_KeyInCustomModulus);
+BENCHMARK(BM_KeyInForceWithDiagram);
 BENCHMARK(BM_PageSwitch);
 
 } // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// The beam along its length, drawn: the beam with its supports and load, then shear force,
+// bending moment and deflection in three strips over one x axis, each curve from its closed
+// form with its extreme marked, and the reactions below. It draws what it is given and
+// never evaluates; its accessible description says the same in words.
+#include "bending/beam_line.h"
+
+#include <QWidget>
+
+class BeamDiagram : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit BeamDiagram(QWidget* parent = nullptr);
+
+    void setBeam(const zolk::BeamLine& beam);
+    const zolk::BeamLine& beam() const { return beam_; }
+
+    // The description's lines, one per item: the three extremes and the reactions.
+    static QStringList Describe(const zolk::BeamLine& beam);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    zolk::BeamLine beam_;
+};
