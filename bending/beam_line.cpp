@@ -1,12 +1,19 @@
 // V(x), M(x), w(x) and the reactions of the six load cases.
+//
+// Each is a scale (F or q L for V, F L or q L^2 for M, F L^3 / (E I) or q L^4 / (E I) for w)
+// times a polynomial in x / L and a / L of moderate size. The scales are carried as a
+// mantissa and a power of two, as the labels' rescue does, so that no intermediate such as
+// L^4 of a long beam overflows where the value itself is in range.
 #include "bending/beam_line.h"
 
 #include "number/number.h"
+#include "number/rescale.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace zolk {
 namespace {
@@ -25,6 +32,107 @@ double ReadOrZero(std::string_view text) {
     return ReadNumber(text).value_or(0);
 }
 
+// A product of powers of the inputs, as mantissa * 2^exponent.
+struct Scale {
+    double mantissa = 1;
+    long long exponent = 0;
+};
+
+Scale Product(std::initializer_list<std::pair<double, int>> factors) {
+    Scale s;
+    for (const auto& [value, power] : factors) {
+        const Split split = SplitExponent(value);
+        s.exponent += static_cast<long long>(power) * split.exponent;
+        for (int i = 0; i < power; ++i)
+            s.mantissa *= split.mantissa;
+        for (int i = 0; i > power; --i)
+            s.mantissa /= split.mantissa;
+    }
+    return s;
+}
+
+// scale * polynomial; a value beyond the double range cannot occur where the labels were in
+// range, since the largest of them is the label.
+double Times(const Scale& scale, double polynomial) {
+    const std::optional<double> value = Rescale(scale.mantissa * polynomial, scale.exponent);
+    return value ? *value : std::copysign(std::numeric_limits<double>::infinity(), polynomial);
+}
+
+// The scales of one beam: the load for V, load times L for M, and for w the load times L^3
+// (or L^4 for q) over E I; zero without a load.
+struct Scales {
+    Scale shear, moment, deflection;
+    bool point = true;
+};
+
+Scales ScalesOf(const BeamLine& beam) {
+    Scales s;
+    s.point = beam.loadCase == 0 || beam.loadCase == 2 || beam.loadCase == 4;
+    const double load = s.point ? beam.force : beam.lineLoad;
+    const int extra = s.point ? 0 : 1; // q carries one more L
+    s.shear = Product({{load, 1}, {beam.length, extra}});
+    s.moment = Product({{load, 1}, {beam.length, 1 + extra}});
+    s.deflection = Product(
+        {{load, 1}, {beam.length, 3 + extra}, {beam.youngsModulus, -1}, {beam.inertia, -1}});
+    if (load == 0)
+        s.shear.mantissa = s.moment.mantissa = s.deflection.mantissa = 0;
+    return s;
+}
+
+// V, M and w at xi = x / L over their scales, with alpha = a / L and beta = 1 - alpha.
+struct Shape {
+    double shear, moment, deflection;
+};
+
+Shape ShapeAt(std::uint8_t loadCase, double xi, double alpha, bool rightOfLoad) {
+    const double beta = 1 - alpha;
+    const double u = 1 - xi; // from the right end
+    switch (loadCase) {
+    case 0: {
+        const double left = Square(beta) * (3 * alpha + beta); // R_A / F
+        const bool right = xi > alpha || (rightOfLoad && xi >= alpha);
+        return {right ? left - 1 : left,
+                -alpha * Square(beta) + left * xi - (xi > alpha ? xi - alpha : 0),
+                xi <= alpha
+                    ? Square(beta) * Square(xi) * (3 * alpha - 3 * alpha * xi - beta * xi) / 6
+                    : Square(alpha) * Square(u) * (3 * beta - 3 * beta * u - alpha * u) / 6};
+    }
+    case 1:
+        return {0.5 - xi, (6 * xi - 6 * Square(xi) - 1) / 12, Square(xi) * Square(u) / 24};
+    case 2: {
+        const bool right = xi > alpha || (rightOfLoad && xi >= alpha);
+        return {right ? -alpha : beta, xi <= alpha ? beta * xi : alpha * u,
+                xi <= alpha ? beta * xi * (1 - Square(beta) - Square(xi)) / 6
+                            : alpha * u * (1 - Square(alpha) - Square(u)) / 6};
+    }
+    case 3:
+        return {0.5 - xi, xi * u / 2, xi * (1 - 2 * Square(xi) + Cube(xi)) / 24};
+    case 4:
+        return {1, -u, Square(xi) * (3 - xi) / 6};
+    case 5:
+        return {u, -Square(u) / 2, Square(xi) * (6 - 4 * xi + Square(xi)) / 24};
+    }
+    return {0, 0, 0};
+}
+
+double Alpha(const BeamLine& beam) {
+    return beam.length > 0 ? std::clamp(beam.a / beam.length, 0.0, 1.0) : 0;
+}
+
+BeamPoint At(const BeamLine& beam, double x, bool rightOfLoad) {
+    BeamPoint p;
+    if (!beam.forces)
+        return p;
+    const Scales s = ScalesOf(beam);
+    const double xi = std::clamp(x / beam.length, 0.0, 1.0);
+    const Shape shape = ShapeAt(beam.loadCase, xi, Alpha(beam), rightOfLoad);
+    p.shear = Times(s.shear, shape.shear);
+    p.moment = Times(s.moment, shape.moment);
+    if (beam.deflection)
+        p.deflection = Times(s.deflection, shape.deflection);
+    return p;
+}
+
 } // namespace
 
 BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase,
@@ -41,11 +149,12 @@ BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase, const Be
     beam.force = ReadOrZero(texts.force);
     beam.lineLoad = ReadOrZero(texts.lineLoad);
     beam.length = member.length;
-    beam.stiffness = member.youngsModulus * member.inertia;
+    beam.youngsModulus = member.youngsModulus;
+    beam.inertia = member.inertia;
     const bool pointBetweenSupports = loadCase == 0 || loadCase == 2;
     const bool lengthUsable = member.length >= kUsable;
     // The same gates as the evaluation: M needs a valid s where the load stands between
-    // supports, and the clamped beam needs L for it; delta needs I, W, L and E too.
+    // supports, and a length; delta needs I, W and E too.
     beam.forces = lengthUsable && (!pointBetweenSupports || result.positionValid);
     beam.deflection = beam.forces && member.inertia >= kUsable && member.modulus >= kUsable &&
                       member.youngsModulus >= kUsable;
@@ -58,107 +167,44 @@ Reactions BeamReactions(const BeamLine& beam) {
     Reactions r;
     if (!beam.forces)
         return r;
-    const double f = beam.force, q = beam.lineLoad, l = beam.length;
-    const double a = beam.a, b = l - a;
+    const Scales s = ScalesOf(beam);
+    const double alpha = Alpha(beam), beta = 1 - alpha;
     switch (beam.loadCase) {
     case 0: // clamped at both ends, F at a
-        r.left = f * Square(b) * (3 * a + b) / Cube(l);
-        r.right = f * Square(a) * (a + 3 * b) / Cube(l);
-        r.leftMoment = -f * a * Square(b) / Square(l);
-        r.rightMoment = -f * Square(a) * b / Square(l);
+        r.left = Times(s.shear, Square(beta) * (3 * alpha + beta));
+        r.right = Times(s.shear, Square(alpha) * (alpha + 3 * beta));
+        r.leftMoment = Times(s.moment, -alpha * Square(beta));
+        r.rightMoment = Times(s.moment, -Square(alpha) * beta);
         break;
     case 1: // clamped at both ends, q
-        r.left = r.right = q * l / 2;
-        r.leftMoment = r.rightMoment = -q * Square(l) / 12;
+        r.left = r.right = Times(s.shear, 0.5);
+        r.leftMoment = r.rightMoment = Times(s.moment, -1.0 / 12);
         break;
     case 2: // pinned at both ends, F at a
-        r.left = f * b / l;
-        r.right = f * a / l;
+        r.left = Times(s.shear, beta);
+        r.right = Times(s.shear, alpha);
         break;
     case 3: // pinned at both ends, q
-        r.left = r.right = q * l / 2;
+        r.left = r.right = Times(s.shear, 0.5);
         break;
     case 4: // cantilever, F at the free end
-        r.left = f;
-        r.leftMoment = -f * l;
+        r.left = Times(s.shear, 1);
+        r.leftMoment = Times(s.moment, -1);
         break;
     case 5: // cantilever, q
-        r.left = q * l;
-        r.leftMoment = -q * Square(l) / 2;
+        r.left = Times(s.shear, 1);
+        r.leftMoment = Times(s.moment, -0.5);
         break;
     }
     return r;
 }
 
-double ShearRightOf(const BeamLine& beam, double x) {
-    if (!beam.forces)
-        return 0;
-    const Reactions r = BeamReactions(beam);
-    if ((beam.loadCase == 0 || beam.loadCase == 2) && x >= beam.a)
-        return r.left - beam.force;
-    return BeamAt(beam, x).shear;
+BeamPoint BeamAt(const BeamLine& beam, double x) {
+    return At(beam, x, false);
 }
 
-BeamPoint BeamAt(const BeamLine& beam, double x) {
-    BeamPoint p;
-    if (!beam.forces)
-        return p;
-    const double f = beam.force, q = beam.lineLoad, l = beam.length, ei = beam.stiffness;
-    const double a = beam.a, b = l - a;
-    const Reactions r = BeamReactions(beam);
-    switch (beam.loadCase) {
-    case 0:
-        p.shear = x <= a ? r.left : r.left - f;
-        p.moment = r.leftMoment + r.left * x - (x > a ? f * (x - a) : 0);
-        if (beam.deflection) {
-            if (x <= a) {
-                p.deflection = f * Square(b) * Square(x) * (3 * a * l - 3 * a * x - b * x) /
-                               (6 * ei * Cube(l));
-            } else {
-                const double u = l - x; // measured from the right end
-                p.deflection = f * Square(a) * Square(u) * (3 * b * l - 3 * b * u - a * u) /
-                               (6 * ei * Cube(l));
-            }
-        }
-        break;
-    case 1:
-        p.shear = q * (l / 2 - x);
-        p.moment = q * (6 * l * x - 6 * Square(x) - Square(l)) / 12;
-        if (beam.deflection)
-            p.deflection = q * Square(x) * Square(l - x) / (24 * ei);
-        break;
-    case 2:
-        p.shear = x <= a ? r.left : -r.right;
-        p.moment = x <= a ? f * b * x / l : f * a * (l - x) / l;
-        if (beam.deflection) {
-            if (x <= a) {
-                p.deflection = f * b * x * (Square(l) - Square(b) - Square(x)) / (6 * ei * l);
-            } else {
-                const double u = l - x;
-                p.deflection = f * a * u * (Square(l) - Square(a) - Square(u)) / (6 * ei * l);
-            }
-        }
-        break;
-    case 3:
-        p.shear = q * (l / 2 - x);
-        p.moment = q * x * (l - x) / 2;
-        if (beam.deflection)
-            p.deflection = q * x * (Cube(l) - 2 * l * Square(x) + Cube(x)) / (24 * ei);
-        break;
-    case 4:
-        p.shear = f;
-        p.moment = -f * (l - x);
-        if (beam.deflection)
-            p.deflection = f * Square(x) * (3 * l - x) / (6 * ei);
-        break;
-    case 5:
-        p.shear = q * (l - x);
-        p.moment = -q * Square(l - x) / 2;
-        if (beam.deflection)
-            p.deflection = q * Square(x) * (6 * Square(l) - 4 * l * x + Square(x)) / (24 * ei);
-        break;
-    }
-    return p;
+double ShearRightOf(const BeamLine& beam, double x) {
+    return At(beam, x, true).shear;
 }
 
 BeamExtremes BeamExtremesOf(const BeamLine& beam) {

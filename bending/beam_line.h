@@ -14,13 +14,14 @@ namespace zolk {
 
 struct BeamLine {
     std::uint8_t loadCase = 0;
-    double force = 0;        // F, N
-    double lineLoad = 0;     // q, N/mm
-    double a = 0;            // where F acts, mm from the left: s per cent of L
-    double length = 0;       // L, mm
-    double stiffness = 0;    // E I, N mm^2
-    bool forces = false;     // V, M and the reactions exist: the evaluation shows M
-    bool deflection = false; // w exists: the evaluation shows delta
+    double force = 0;         // F, N
+    double lineLoad = 0;      // q, N/mm
+    double a = 0;             // where F acts, mm from the left: s per cent of L
+    double length = 0;        // L, mm
+    double youngsModulus = 0; // E, N/mm^2
+    double inertia = 0;       // I, mm^4
+    bool forces = false;      // V, M and the reactions exist: the evaluation shows M
+    bool deflection = false;  // w exists: the evaluation shows delta
 };
 
 struct Reactions {
@@ -42,8 +43,8 @@ struct BeamPoint {
 BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase,
                       const BendingMember& member);
 // The same from the evaluation already made of these texts, case and member.
-BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase,
-                      const BendingMember& member, const BendingResult& result);
+BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase, const BendingMember& member,
+                      const BendingResult& result);
 
 Reactions BeamReactions(const BeamLine& beam);
 

@@ -1,4 +1,5 @@
 // Bending evaluation from arbitrary texts, load cases and member values.
+#include "bending/beam_line.h"
 #include "bending/bending.h"
 #include "checks.h"
 #include "number/number.h"
@@ -37,5 +38,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzcheck::Require(!r.forceValid, "force marked");
     if (!zolk::ReadNumber(texts[2]))
         fuzzcheck::Require(!r.lineLoadValid, "line load marked");
+
+    // The beam along its length: finite everywhere, never past its marked extremes, and the
+    // extremes those of the labels.
+    const zolk::BendingTexts t{texts[0], texts[1], texts[2]};
+    const zolk::BendingMember m{member[0], member[1], member[2], member[3]};
+    const zolk::BeamLine beam = zolk::MakeBeamLine(t, loadCase, m, r);
+    const zolk::BeamExtremes e = zolk::BeamExtremesOf(beam);
+    const zolk::Reactions reactions = zolk::BeamReactions(beam);
+    for (double v : {e.shear, e.moment, e.deflection, e.shearAt, e.momentAt, e.deflectionAt,
+                     reactions.left, reactions.right, reactions.leftMoment, reactions.rightMoment})
+        fuzzcheck::RequireFinite(v, "beam extreme or reaction");
+    const auto close = [](double a, double b) {
+        return std::fabs(std::fabs(a) - std::fabs(b)) <= 1e-9 * std::fabs(b) + 1e-300;
+    };
+    fuzzcheck::Require(close(e.moment, r.moment), "the largest |M| is the label's");
+    fuzzcheck::Require(close(e.deflection, r.deflection), "the largest w is the label's");
+    for (int i = 0; i <= 64; ++i) {
+        const double x = beam.length * i / 64;
+        const zolk::BeamPoint p = zolk::BeamAt(beam, x);
+        for (double v : {p.shear, p.moment, p.deflection, zolk::ShearRightOf(beam, x)})
+            fuzzcheck::RequireFinite(v, "beam value");
+        fuzzcheck::Require(std::fabs(p.moment) <= std::fabs(e.moment) * (1 + 1e-9) + 1e-300,
+                           "M within its extreme");
+        fuzzcheck::Require(std::fabs(p.deflection) <= std::fabs(e.deflection) * (1 + 1e-9) + 1e-300,
+                           "w within its extreme");
+    }
     return 0;
 }
