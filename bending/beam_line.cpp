@@ -211,21 +211,23 @@ BeamExtremes BeamExtremesOf(const BeamLine& beam) {
     BeamExtremes e;
     if (!beam.forces)
         return e;
-    const double l = beam.length, a = beam.a, b = l - a;
-    // Where each can peak: the ends, the load, the middle (where V of a line load is 0), and
-    // where the deflection under a point load between supports has its slope 0.
-    double xm = l / 2;
+    // Where each can peak, as fractions of L: the ends, the load, the middle (where V of a
+    // line load is 0), and where the deflection under a point load between supports has
+    // its slope 0 (the label's position).
+    const double alpha = Alpha(beam), beta = 1 - alpha;
+    double peak = 0.5;
     if (beam.loadCase == 0)
-        xm = a > b ? l / (l / (2 * a) + 1) : l - l / (l / (2 * b) + 1);
+        peak = alpha > beta ? 1 / (1 / (2 * alpha) + 1) : 1 - 1 / (1 / (2 * beta) + 1);
     else if (beam.loadCase == 2)
-        xm = a > b ? std::sqrt((Square(l) - Square(b)) * (1.0 / 3))
-                   : l - std::sqrt((Square(l) - Square(a)) * (1.0 / 3));
+        peak = alpha > beta ? std::sqrt((1 - Square(beta)) * (1.0 / 3))
+                            : 1 - std::sqrt((1 - Square(alpha)) * (1.0 / 3));
     else if (beam.loadCase >= 4)
-        xm = l;
-    std::array<double, 5> places{0.0, a, l / 2, xm, l};
+        peak = 1;
+    std::array<double, 5> places{0.0, alpha, 0.5, peak, 1.0};
     std::sort(places.begin(), places.end());
     // In order along the beam, so that a tie keeps the first place.
-    for (const double x : places) {
+    for (const double xi : places) {
+        const double x = xi * beam.length;
         const BeamPoint p = BeamAt(beam, x);
         for (const double v : {p.shear, ShearRightOf(beam, x)})
             if (std::fabs(v) > std::fabs(e.shear)) {
