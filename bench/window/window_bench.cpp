@@ -13,8 +13,11 @@ namespace {
 
 TKalvero* form = nullptr;
 
-// Alternates typing a digit and deleting it, so the text stays the same length.
-void Keystroke(benchmark::State& state, const char* edit, int page) {
+// Alternates typing a digit and deleting it, so the text stays the same length; after
+// each key, whatever else the measurement takes in.
+template <typename After = void (*)()>
+void Keystroke(
+    benchmark::State& state, const char* edit, int page, After after = [] {}) {
     form->ShowPage(static_cast<std::int8_t>(page));
     auto* field = form->findChild<QLineEdit*>(QString::fromLatin1(edit));
     field->setFocus();
@@ -26,6 +29,7 @@ void Keystroke(benchmark::State& state, const char* edit, int page) {
         else
             benchform::SendKey(field, QEvent::KeyPress, Qt::Key_Backspace, QString());
         digit = !digit;
+        after();
     }
 }
 
@@ -42,23 +46,11 @@ void BM_KeyInCustomModulus(benchmark::State& state) {
 // A keystroke in the force with the Bending page shown, the diagrams repainted into an
 // offscreen image as the screen would get them.
 void BM_KeyInForceWithDiagram(benchmark::State& state) {
-    form->ShowPage(2);
-    auto* field = form->findChild<QLineEdit*>(QStringLiteral("Bending_F"));
     QWidget* diagram = form->findChild<QWidget*>(QStringLiteral("BendingDiagram"));
     QImage image(diagram->size() * diagram->devicePixelRatio(),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(diagram->devicePixelRatio());
-    field->setFocus();
-    field->end(false);
-    bool digit = true;
-    for (auto _ : state) {
-        if (digit)
-            benchform::SendKey(field, QEvent::KeyPress, Qt::Key_1, QStringLiteral("1"));
-        else
-            benchform::SendKey(field, QEvent::KeyPress, Qt::Key_Backspace, QString());
-        digit = !digit;
-        diagram->render(&image);
-    }
+    Keystroke(state, "Bending_F", 2, [&] { diagram->render(&image); });
 }
 
 void BM_PageSwitch(benchmark::State& state) {

@@ -23,26 +23,10 @@ QString E(double value) {
 
 } // namespace
 
-class ColumnTest : public QObject {
+class ColumnTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<TKalvero> form;
-    TKalvero& Form() { return *form; }
-    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(Form(), name); }
-
   private slots:
-    void initTestCase() {
-        zolk::ApplyLook();
-        InstallMessageRecorder();
-    }
-    void init() {
-        form = ShowNewForm();
-        QVERIFY(form);
-    }
-    void cleanup() {
-        form.reset();
-        QVERIFY2(Messages().isEmpty(), qPrintable(Messages().join('\n')));
-    }
 
     // The triangle of the start, w = h = 10, steel, L = 100, clamped and free (k = 4):
     // I = w h^3 / 36, Iz = h w^3 / 48, A = 50.

@@ -30,12 +30,8 @@ QAccessibleInterface* Accessible(QWidget* widget) {
 
 } // namespace
 
-class DesktopTest : public QObject {
+class DesktopTest : public FormTest {
     Q_OBJECT
-
-    std::unique_ptr<TKalvero> form;
-    TKalvero& Form() { return *form; }
-    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(Form(), name); }
 
     // Keys as a user types them: to the window, which hands them to its focus widget.
     void Type(const QString& text) {
@@ -63,20 +59,6 @@ class DesktopTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        zolk::ApplyLook();
-        InstallMessageRecorder();
-    }
-    void init() {
-        form = ShowNewForm();
-        QVERIFY(form);
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    void cleanup() {
-        form.reset();
-        Messages().clear();
-    }
 
     // The four cases users met: a field of the page just hidden kept the focus, and what
     // was typed next changed it with nothing on screen to show it.
@@ -188,6 +170,7 @@ class DesktopTest : public QObject {
         Key(Qt::Key_PageDown, Qt::ControlModifier); // Disclaimer: no evaluation
         Key(Qt::Key_PageUp, Qt::ControlModifier);   // Buckling again
         QCOMPARE(Messages(), QStringList{"Floating point overflow"});
+        Messages().clear();
     }
 
     void pageKeysStepThroughThePages_data() {

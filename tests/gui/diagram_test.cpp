@@ -12,11 +12,9 @@
 
 using namespace guitest;
 
-class DiagramTest : public QObject {
+class DiagramTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<TKalvero> form;
-    TKalvero& Form() { return *form; }
     QWidget* Diagram() { return Find(Form(), "BendingDiagram"); }
     QStringList Description() {
         return QAccessible::queryAccessibleInterface(Diagram())
@@ -32,18 +30,6 @@ class DiagramTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        zolk::ApplyLook();
-        InstallMessageRecorder();
-    }
-    void init() {
-        form = ShowNewForm();
-        QVERIFY(form);
-    }
-    void cleanup() {
-        form.reset();
-        QVERIFY2(Messages().isEmpty(), qPrintable(Messages().join('\n')));
-    }
 
     void standsBelowTheResultsOnTheBendingPage() {
         QWidget* diagram = Diagram();

@@ -1,5 +1,6 @@
 #include "gui_support.h"
 
+#include "app/entry.h"
 #include "app/messages.h"
 #include "app/panel.h"
 #include "app/picture_box.h"
@@ -120,6 +121,23 @@ QStringList Labels(TKalvero& form, const QStringList& names) {
     for (const QString& name : names)
         texts << form.findChild<QLabel*>(name)->text();
     return texts;
+}
+
+void FormTest::initTestCase() {
+    zolk::ApplyLook();
+    InstallMessageRecorder();
+}
+
+void FormTest::init() {
+    form = ShowNewForm();
+    QVERIFY(form);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void FormTest::cleanup() {
+    form.reset();
+    QVERIFY2(Messages().isEmpty(), qPrintable(Messages().join('\n')));
 }
 
 bool ShownOnPage(TKalvero& form, const QString& name) {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -63,5 +64,21 @@ inline const QStringList kBucklingLabels{"Buck_Load", "Buck_Stress"};
 
 // Visible within its page, whether or not the page is shown.
 bool ShownOnPage(TKalvero& form, const QString& name);
+
+// The fixture of window tests that take a fresh, active form for each test function, with
+// the program's look and its messages recorded; a test that leaves a message fails.
+class FormTest : public QObject {
+    Q_OBJECT
+
+  protected:
+    std::unique_ptr<TKalvero> form;
+    TKalvero& Form() { return *form; }
+    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(Form(), name); }
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+};
 
 } // namespace guitest

@@ -5,6 +5,7 @@
 set -uo pipefail
 zolk="$1"
 source "$(dirname "$0")/../../scripts/display.sh"
+source "$(dirname "$0")/../check.sh"
 work=$(mktemp -d)
 zolk_pid=""
 cleanup() {
@@ -14,19 +15,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-passed=0
-failed=0
-check() { # description, then a command that must succeed
-    local what="$1"
-    shift
-    if "$@"; then
-        echo "PASS: $what"
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $what"
-        failed=$((failed + 1))
-    fi
-}
 
 # Starts zolk on the current display and sets wid to its window, or fails.
 start_zolk() {
@@ -169,5 +157,4 @@ kill "$zolk_pid" 2>/dev/null
 wait "$zolk_pid" 2>/dev/null
 zolk_pid=""
 
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+summary

@@ -8,6 +8,7 @@ set -uo pipefail
 build="$1"
 source="$2"
 source "$source/scripts/display.sh"
+source "$source/tests/check.sh"
 work=$(mktemp -d)
 zolk_pid=""
 cleanup() {
@@ -17,19 +18,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-passed=0
-failed=0
-check() { # description, then a command that must succeed
-    local what="$1"
-    shift
-    if "$@"; then
-        echo "PASS: $what"
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $what"
-        failed=$((failed + 1))
-    fi
-}
 
 id=org.zolk.Zolk
 # The files a prefix must hold; prints what is missing.
@@ -94,7 +82,7 @@ echo "== the Debian package"
     >"$work/cpack.log" 2>&1
 deb=$(ls "$work"/package/zolk_*.deb 2>/dev/null | head -1)
 check "cpack makes a .deb" test -n "$deb"
-[[ -n "$deb" ]] || { cat "$work/cpack.log"; echo "$passed passed, $failed failed"; exit 1; }
+[[ -n "$deb" ]] || { cat "$work/cpack.log"; summary; exit 1; }
 echo "package: $(basename "$deb")"
 field() { dpkg-deb -f "$deb" "$1"; }
 check "named zolk" test "$(field Package)" = "zolk"
@@ -113,5 +101,4 @@ check "the packaged metadata is valid" appstreamcli validate --no-net \
     "$root/usr/share/metainfo/$id.metainfo.xml"
 check "the packaged program starts from another folder" starts "$root/usr/bin/zolk"
 
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+summary
