@@ -62,7 +62,7 @@ QStringList BeamDiagram::Describe(const zolk::BeamLine& beam) {
     lines << QStringLiteral("Shear force V: largest %1 N at %2 % of L")
                  .arg(Exponent(e.shear), PerCent(e.shearAt, l));
     lines << QStringLiteral("Bending moment M: largest magnitude %1 N mm at %2 % of L")
-                 .arg(Exponent(e.moment), PerCent(e.momentAt, l));
+                 .arg(Exponent(std::fabs(e.moment)), PerCent(e.momentAt, l));
     lines << QStringLiteral("Deflection w: largest %1 mm at %2 % of L")
                  .arg(Exponent(e.deflection), PerCent(e.deflectionAt, l));
     QStringList reactions{QStringLiteral("left %1 N").arg(Exponent(r.left))};
