@@ -8,6 +8,7 @@
 
 #include "number/number.h"
 #include "number/rescale.h"
+#include "number/usable.h"
 
 #include <algorithm>
 #include <array>
@@ -17,15 +18,6 @@
 
 namespace zolk {
 namespace {
-
-constexpr double kUsable = 1e-10;
-
-double Square(double x) {
-    return x * x;
-}
-double Cube(double x) {
-    return x * x * x;
-}
 
 // A field as the evaluation reads it: a text that is no number counts as 0.
 double ReadOrZero(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "bending/load_cases.h"
 #include "number/number.h"
 #include "number/rescale.h"
+#include "number/usable.h"
 
 #include <array>
 #include <cmath>
@@ -19,9 +20,6 @@ constexpr std::array<LoadCaseFunction, kLoadCaseCount> kLoadCases{
 
 // Point loads F in cases 0, 2 and 4; line loads q in the others.
 constexpr std::array<bool, kLoadCaseCount> kPointLoad{true, false, true, false, true, false};
-
-// A length, section value or modulus below this is missing.
-constexpr double kUsable = 1e-10;
 
 // Runs the case again on E, I, W, L and the load scaled into [0.5, 1) by powers of two, and
 // scales M, sigma and delta back by their powers of the inputs (see LoadCaseFunction).

@@ -1,4 +1,5 @@
 #include "bending/load_cases.h"
+#include "number/usable.h"
 
 #include <cmath>
 
@@ -7,16 +8,6 @@ namespace {
 
 // 5/384, the line-load factor of the simply supported beam.
 constexpr double kPinnedLineDeflection = 0.013020833333333334;
-
-double Square(double x) {
-    return x * x;
-}
-double Cube(double x) {
-    return x * x * x;
-}
-double Fourth(double x) {
-    return x * x * x * x;
-}
 
 // The cases without a point position: M always, sigma with I, W and L, delta with E too.
 template <typename Moment, typename Deflection>

@@ -1,5 +1,6 @@
 #include "buckling/buckling.h"
 #include "number/rescale.h"
+#include "number/usable.h"
 
 #include <array>
 #include <cmath>
@@ -12,8 +13,6 @@ constexpr double kPiSquared = 9.86960406437476;
 
 // Effective length squared over L squared, by buckling case.
 constexpr std::array<double, kBucklingCaseCount> kLengthFactor{4, 0.49, 1, 0.25};
-
-constexpr double kUsable = 1e-10;
 
 struct Euler {
     double load = 0;

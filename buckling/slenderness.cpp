@@ -1,5 +1,6 @@
 // The column's effective length, slenderness and the Euler load about its weakest axis.
 #include "buckling/buckling.h"
+#include "number/usable.h"
 
 #include <array>
 #include <cmath>
@@ -9,8 +10,6 @@ namespace {
 
 // The effective length over L, by buckling case: the square roots of the factors of L^2.
 constexpr std::array<double, kBucklingCaseCount> kEffectiveLength{2, 0.7, 1, 0.5};
-
-constexpr double kUsable = 1e-10;
 
 double Over(double length, double radius) {
     return radius > 0 ? length / radius : 0;

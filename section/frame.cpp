@@ -1,6 +1,7 @@
 // Reading the seven dimension fields, the range rules, and dispatch to the shapes.
 #include "number/number.h"
 #include "number/rescale.h"
+#include "number/usable.h"
 #include "section/shapes.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@ namespace {
 
 using section::Dimensions;
 using section::ShapeFunction;
-
-// Dimensions at or below this are missing.
-constexpr double kUsable = 1e-10;
 
 // What a field holds when its text is not a number. The -1 of r2 breaks the radius rule,
 // so both radius fields are marked then.
@@ -59,8 +57,7 @@ AxisValues Complete(const section::SecondAxis& s, const SectionValues& v) {
         // The smaller root from the product of the two (I Iz - Iyz^2), not from mean - r,
         // which loses its digits for a wide, thin angle; and never above I or Iz.
         const double product = v.inertia * s.inertiaZ - s.product * s.product;
-        a.principalMin =
-            std::clamp(product / a.principalMax, 0.0, std::min(v.inertia, s.inertiaZ));
+        a.principalMin = std::clamp(product / a.principalMax, 0.0, std::min(v.inertia, s.inertiaZ));
         double degrees = (180 - std::atan2(s.product, half) * (180 / 3.141592653589793)) / 2;
         if (degrees > 90)
             degrees -= 180;

@@ -1,6 +1,7 @@
 #pragma once
 // The section cases behind EvaluateSectionTexts: one function per shape, each taking the
 // dimensions as the range rules leave them.
+#include "number/usable.h"
 #include "section/section.h"
 
 namespace zolk::section {
@@ -81,14 +82,8 @@ inline bool AllPositive(const Dimensions& d) {
     return d.h > 0 && d.w > 0 && d.t1 > 0 && d.t2 > 0;
 }
 
-inline double Square(double x) {
-    return x * x;
-}
-inline double Cube(double x) {
-    return x * x * x;
-}
-inline double Fourth(double x) {
-    return x * x * x * x;
-}
+using zolk::Cube;
+using zolk::Fourth;
+using zolk::Square;
 
 } // namespace zolk::section
