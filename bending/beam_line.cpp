@@ -146,10 +146,12 @@ BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase, const Be
     const bool pointBetweenSupports = loadCase == 0 || loadCase == 2;
     const bool lengthUsable = member.length >= kUsable;
     // The same gates as the evaluation: M needs a valid s where the load stands between
-    // supports, and a length; delta needs I, W and E too.
-    beam.forces = lengthUsable && (!pointBetweenSupports || result.positionValid);
-    beam.deflection = beam.forces && member.inertia >= kUsable && member.modulus >= kUsable &&
-                      member.youngsModulus >= kUsable;
+    // supports, and the clamped beam a usable L for it (the others show M of any L, 0
+    // without one); delta needs a usable L, I, W and E.
+    beam.forces = member.length > 0 && (!pointBetweenSupports || result.positionValid) &&
+                  (loadCase != 0 || lengthUsable);
+    beam.deflection = beam.forces && lengthUsable && member.inertia >= kUsable &&
+                      member.modulus >= kUsable && member.youngsModulus >= kUsable;
     if (pointBetweenSupports && result.positionValid)
         beam.a = 0.01 * ReadOrZero(texts.position) * member.length;
     return beam;
