@@ -182,4 +182,24 @@ inline constexpr std::array<LoadCaseRow, 6> kLoadCases{{
     {5, "CantiLine", false, false, true, false, true},
 }};
 
+// The material radio buttons by the code of their material.
+struct MaterialRadioRow {
+    std::uint8_t code;
+    std::string_view radio; // object name
+};
+
+inline constexpr std::array<MaterialRadioRow, 11> kMaterialRadios{{
+    {0, "RSteel"},
+    {1, "RAluminum"},
+    {2, "RBrass"},
+    {3, "RBronze"},
+    {4, "RCopper"},
+    {5, "RTitanium"},
+    {6, "RNickel"},
+    {7, "RMagnesium"},
+    {8, "RZinc"},
+    {9, "RQuarz"},
+    {10, "RCustom"},
+}};
+
 } // namespace zolk

@@ -6,13 +6,11 @@
 
 namespace zolk {
 
+// A material by its code: 0 steel, 1 aluminium, 2 brass, 3 bronze, 4 copper, 5 titanium,
+// 6 nickel, 7 magnesium, 8 zinc, 9 glass (quartz), 10 the custom entry.
 struct Material {
     std::uint8_t code;
-    std::string_view radioButton;  // "RSteel"
-    std::string_view caption;      // "Steel"
-    double modulus;                // N/mm^2; 0 for the custom row, whose value is typed
-    std::string_view valueControl; // "Label2", or "Mat_Youngs" for the custom row
-    std::string_view valueText;    // "2.10E+5"
+    double modulus; // E, N/mm^2; 0 for the custom row, whose value is typed
 };
 
 inline constexpr std::uint8_t kCustomMaterial = 10;

@@ -8,37 +8,16 @@ namespace zolk {
 namespace {
 
 TEST(MaterialCatalogue, Rows) {
-    struct Row {
-        const char* radio;
-        const char* caption;
-        double modulus;
-        const char* control;
-        const char* text;
-    };
-    const Row expected[] = {
-        {"RSteel", "Steel", 210000, "Label2", "2.10E+5"},
-        {"RAluminum", "Aluminum", 71000, "Label17", "0.71E+5"},
-        {"RBrass", "Brass", 98000, "Label19", "0.98E+5"},
-        {"RBronze", "Bronze", 110000, "Label21", "1.10E+5"},
-        {"RCopper", "Copper", 123000, "Label4", "1.23E+5"},
-        {"RTitanium", "Titanium", 110000, "Label6", "1.10E+5"},
-        {"RNickel", "Nickel", 210000, "Label8", "2.10E+5"},
-        {"RMagnesium", "Magnesium", 44000, "Label9", "0.44E+5"},
-        {"RZinc", "Zinc", 98000, "Label10", "0.98E+5"},
-        {"RQuarz", "Glass (Quartz)", 75000, "Label11", "0.75E+5"},
-        {"RCustom", "Custom Material", 0, "Mat_Youngs", "2.10E+5"},
-    };
+    // Steel, aluminium, brass, bronze, copper, titanium, nickel, magnesium, zinc, glass
+    // (quartz), and the custom entry, whose value is typed.
+    const double expected[] = {210000, 71000, 98000, 110000, 123000, 110000,
+                               210000, 44000, 98000, 75000,  0};
     ASSERT_EQ(kMaterials.size(), std::size(expected));
     for (std::size_t code = 0; code < kMaterials.size(); ++code) {
-        const Material& m = kMaterials[code];
-        EXPECT_EQ(m.code, code);
-        EXPECT_EQ(m.radioButton, expected[code].radio);
-        EXPECT_EQ(m.caption, expected[code].caption);
-        EXPECT_EQ(m.modulus, expected[code].modulus) << m.caption;
-        EXPECT_EQ(m.valueControl, expected[code].control);
-        EXPECT_EQ(m.valueText, expected[code].text);
+        EXPECT_EQ(kMaterials[code].code, code);
+        EXPECT_EQ(kMaterials[code].modulus, expected[code]) << "code " << code;
     }
-    EXPECT_EQ(kMaterials[kCustomMaterial].radioButton, "RCustom");
+    EXPECT_EQ(kCustomMaterial, 10);
 }
 
 struct Entry {

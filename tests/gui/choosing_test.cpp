@@ -219,9 +219,17 @@ class ChoosingTest : public QObject {
     void materials_data() {
         QTest::addColumn<QString>("radio");
         QTest::addColumn<double>("modulus");
-        for (const auto& m : zolk::kMaterials)
-            if (m.code != zolk::kCustomMaterial)
-                QTest::addRow("%s", m.radioButton.data()) << TableText(m.radioButton) << m.modulus;
+        // Each radio with its caption, the value label beside it and E; written out here,
+        // not taken from the tables the window runs on.
+        const struct {
+            const char* radio;
+            double modulus;
+        } rows[] = {{"RSteel", 210000},  {"RAluminum", 71000},  {"RBrass", 98000},
+                    {"RBronze", 110000}, {"RCopper", 123000},   {"RTitanium", 110000},
+                    {"RNickel", 210000}, {"RMagnesium", 44000}, {"RZinc", 98000},
+                    {"RQuarz", 75000}};
+        for (const auto& row : rows)
+            QTest::newRow(row.radio) << QString(row.radio) << row.modulus;
     }
     void materials() {
         QFETCH(QString, radio);
@@ -272,10 +280,9 @@ class ChoosingTest : public QObject {
             if (radio->isChecked())
                 checked = radio;
         QVERIFY(checked && checked != steel);
-        for (const auto& m : zolk::kMaterials)
-            if (TableText(m.radioButton) == checked->objectName() &&
-                m.code != zolk::kCustomMaterial)
-                QCOMPARE(Form().YoungsModulus, m.modulus);
+        // Steel's neighbour below is aluminium, 71000 N/mm^2.
+        QCOMPARE(checked->objectName(), QString("RAluminum"));
+        QCOMPARE(Form().YoungsModulus, 71000.0);
     }
 
     void materialReachesResultsOnlyWhenShown() {

@@ -461,6 +461,33 @@ class WindowTest : public QObject {
         QCOMPARE(QColor(triangle.pixel(1, 1)), QColor(128, 128, 128)); // DN: gray
     }
 
+    void materialCaptionsAndValues() {
+        // Each material's radio caption and the fixed value beside it, in 1e5 N/mm^2.
+        const struct {
+            const char* radio;
+            const char* caption;
+            const char* label;
+            const char* value;
+        } rows[] = {
+            {"RSteel", "Steel", "Label2", "2.10E+5"},
+            {"RAluminum", "Aluminum", "Label17", "0.71E+5"},
+            {"RBrass", "Brass", "Label19", "0.98E+5"},
+            {"RBronze", "Bronze", "Label21", "1.10E+5"},
+            {"RCopper", "Copper", "Label4", "1.23E+5"},
+            {"RTitanium", "Titanium", "Label6", "1.10E+5"},
+            {"RNickel", "Nickel", "Label8", "2.10E+5"},
+            {"RMagnesium", "Magnesium", "Label9", "0.44E+5"},
+            {"RZinc", "Zinc", "Label10", "0.98E+5"},
+            {"RQuarz", "Glass (Quartz)", "Label11", "0.75E+5"},
+        };
+        for (const auto& row : rows) {
+            QCOMPARE(Find<QRadioButton>(Form(), row.radio)->text(), QString(row.caption));
+            QCOMPARE(Text(Form(), row.label), QString(row.value));
+        }
+        QCOMPARE(Find<QRadioButton>(Form(), "RCustom")->text(), QString("Custom Material"));
+        QCOMPARE(Find<QLineEdit>(Form(), "Mat_Youngs")->text(), QString("2.10E+5"));
+    }
+
     void staticCaptions() {
         QCOMPARE(Find<Panel>(Form(), "MaterialTab")->caption(), QString("Material"));
         QCOMPARE(Text(Form(), "Label23"), QString("Critical Load  [N]"));
