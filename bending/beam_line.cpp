@@ -107,22 +107,27 @@ Shape ShapeAt(std::uint8_t loadCase, double xi, double alpha, bool rightOfLoad) 
     return {0, 0, 0};
 }
 
+// From s itself: a / L of a very short beam would carry the rounding of a tiny a.
 double Alpha(const BeamLine& beam) {
-    return beam.length > 0 ? std::clamp(beam.a / beam.length, 0.0, 1.0) : 0;
+    return std::clamp(beam.alpha, 0.0, 1.0);
 }
 
-BeamPoint At(const BeamLine& beam, double x, bool rightOfLoad) {
+// V, M and w at the fraction xi of the length.
+BeamPoint AtFraction(const BeamLine& beam, double xi, bool rightOfLoad) {
     BeamPoint p;
     if (!beam.forces)
         return p;
     const Scales s = ScalesOf(beam);
-    const double xi = std::clamp(x / beam.length, 0.0, 1.0);
-    const Shape shape = ShapeAt(beam.loadCase, xi, Alpha(beam), rightOfLoad);
+    const Shape shape = ShapeAt(beam.loadCase, std::clamp(xi, 0.0, 1.0), Alpha(beam), rightOfLoad);
     p.shear = Times(s.shear, shape.shear);
     p.moment = Times(s.moment, shape.moment);
     if (beam.deflection)
         p.deflection = Times(s.deflection, shape.deflection);
     return p;
+}
+
+BeamPoint At(const BeamLine& beam, double x, bool rightOfLoad) {
+    return beam.length > 0 ? AtFraction(beam, x / beam.length, rightOfLoad) : BeamPoint{};
 }
 
 } // namespace
@@ -152,8 +157,10 @@ BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase, const Be
                   (loadCase != 0 || lengthUsable);
     beam.deflection = beam.forces && lengthUsable && member.inertia >= kUsable &&
                       member.modulus >= kUsable && member.youngsModulus >= kUsable;
-    if (pointBetweenSupports && result.positionValid)
-        beam.a = 0.01 * ReadOrZero(texts.position) * member.length;
+    if (pointBetweenSupports && result.positionValid) {
+        beam.alpha = 0.01 * ReadOrZero(texts.position);
+        beam.a = beam.alpha * member.length;
+    }
     return beam;
 }
 
@@ -219,11 +226,12 @@ BeamExtremes BeamExtremesOf(const BeamLine& beam) {
         peak = 1;
     std::array<double, 5> places{0.0, alpha, 0.5, peak, 1.0};
     std::sort(places.begin(), places.end());
-    // In order along the beam, so that a tie keeps the first place.
+    // In order along the beam, so that a tie keeps the first place; evaluated at the
+    // fractions themselves, which a very short beam's x / L would round.
     for (const double xi : places) {
         const double x = xi * beam.length;
-        const BeamPoint p = BeamAt(beam, x);
-        for (const double v : {p.shear, ShearRightOf(beam, x)})
+        const BeamPoint p = AtFraction(beam, xi, false);
+        for (const double v : {p.shear, AtFraction(beam, xi, true).shear})
             if (std::fabs(v) > std::fabs(e.shear)) {
                 e.shear = v;
                 e.shearAt = x;

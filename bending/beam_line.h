@@ -17,6 +17,7 @@ struct BeamLine {
     double force = 0;         // F, N
     double lineLoad = 0;      // q, N/mm
     double a = 0;             // where F acts, mm from the left: s per cent of L
+    double alpha = 0;         // the same as a fraction of L, straight from s
     double length = 0;        // L, mm
     double youngsModulus = 0; // E, N/mm^2
     double inertia = 0;       // I, mm^4
