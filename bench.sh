@@ -9,8 +9,8 @@ runs="${1:-15}"
 scripts/setup.sh bench
 
 build=build-bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZOLK_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target zolk zolk_core_bench zolk_window_bench \
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target zolk zolk_core_bench zolk_window_bench \
     zolk_bare_window zolk_first_frame_probe zolk_memory_growth >/dev/null
 out=$(mktemp -d)
 export XDG_RUNTIME_DIR="$out/runtime"

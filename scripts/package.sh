@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh package
 build=build-package
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZOLK_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)"
+cmake --preset package >/dev/null
+cmake --build --preset package -j "$(nproc 2>/dev/null || echo 2)"
 (cd "$build" && cpack -G DEB >/dev/null)
 ls "$build"/zolk_*.deb
