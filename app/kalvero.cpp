@@ -52,7 +52,7 @@ TKalvero::TKalvero(QWidget* parent, const QString& pictureRoot)
     zolk::ApplyDesignColours(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     LoadLogo(pictureRoot);
-    BindButtons();
+    BindControls();
     WireEvents();
     NameControls();
 

@@ -14,6 +14,7 @@
 #include <QSize>
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 class QLineEdit;
@@ -127,7 +128,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void SetWindowOutline();
     void LoadLogo(const QString& pictureRoot);
     void MakePicturePairs(const QString& pictureRoot);
-    void BindButtons();
+    void BindControls();
+    template <typename Widget> Widget* Bound(std::string_view name) const;
     void LoadFinePicturesFor(qreal ratio);
     void OnScreenChanged();
     void ShowPicture(int button, bool down);
@@ -154,6 +156,11 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void ShowSectionFields(std::uint8_t code);
     void ShowLoadCaseControls(std::uint8_t loadCase);
 
+    // The controls of the tables, bound once: the dimension fields and captions by group,
+    // the load-case controls, each shape's moves in order.
+    std::array<std::array<QWidget*, 4>, 4> dimensionControls_{};
+    std::array<QWidget*, 8> loadCaseControls_{};
+    std::array<std::array<std::pair<QWidget*, int>, 4>, 16> sectionMoves_{};
     // The picture buttons in table order, bound once, and the picture each shows.
     std::array<PictureBox*, 27> buttons_{};
     std::array<int, 27> shownPicture_{};

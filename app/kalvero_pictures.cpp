@@ -5,6 +5,7 @@
 #include "app/selection_tables.h"
 #include "app/table_text.h"
 
+#include <QRadioButton>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -37,12 +38,31 @@ PictureBox* TKalvero::Button(int index) const {
     return buttons_[index];
 }
 
-void TKalvero::BindButtons() {
+// The one place where controls are found by name: every table row's widgets, once.
+template <typename Widget> Widget* TKalvero::Bound(std::string_view name) const {
+    auto* widget = findChild<Widget*>(TableText(name));
+    if (!widget)
+        throw std::logic_error("no control " + std::string(name));
+    return widget;
+}
+
+void TKalvero::BindControls() {
+    for (std::size_t g = 0; g < zolk::kDimensionGroups.size(); ++g)
+        for (std::size_t i = 0; i < zolk::kDimensionGroups[g].size(); ++i)
+            if (!zolk::kDimensionGroups[g][i].empty())
+                dimensionControls_[g][i] = Bound<QWidget>(zolk::kDimensionGroups[g][i]);
+    for (std::size_t i = 0; i < zolk::kLoadCaseControls.size(); ++i)
+        loadCaseControls_[i] = Bound<QWidget>(zolk::kLoadCaseControls[i]);
+    for (const auto& shape : zolk::kSectionShapes)
+        for (std::size_t m = 0; m < shape.moves.size() && !shape.moves[m].control.empty(); ++m)
+            sectionMoves_[shape.code][m] = {Bound<QWidget>(shape.moves[m].control),
+                                            shape.moves[m].x};
+    for (std::size_t i = 0; i < zolk::kMaterialRadios.size(); ++i)
+        radios_[i] = {Bound<QRadioButton>(zolk::kMaterialRadios[i].radio),
+                      zolk::kMaterialRadios[i].code};
     for (std::size_t i = 0; i < kPictureButtons.size(); ++i) {
         const auto& row = kPictureButtons[i];
-        PictureBox* button = findChild<PictureBox*>(TableText(row.button));
-        if (!button)
-            throw std::logic_error("no picture button " + std::string(row.button));
+        PictureBox* button = Bound<PictureBox>(row.button);
         buttons_[i] = button;
         button->setToolTip(TableText(row.spoken));
         button->setAccessibleName(TableText(row.spoken));
@@ -151,17 +171,17 @@ void TKalvero::MakePicturePairs(const QString& pictureRoot) {
 
 void TKalvero::ShowSectionFields(std::uint8_t code) {
     const auto& row = zolk::kSectionShapes[code];
-    for (std::size_t g = 0; g < zolk::kDimensionGroups.size(); ++g)
-        for (std::string_view name : zolk::kDimensionGroups[g])
-            if (!name.empty())
-                findChild<QWidget*>(TableText(name))->setVisible(row.groupShown[g]);
+    for (std::size_t g = 0; g < dimensionControls_.size(); ++g)
+        for (QWidget* control : dimensionControls_[g])
+            if (control)
+                control->setVisible(row.groupShown[g]);
 }
 
 void TKalvero::ShowLoadCaseControls(std::uint8_t loadCase) {
     const auto& row = zolk::kLoadCases[loadCase];
     const std::array<bool, 4> shown{row.force, row.position, row.lineLoad, row.positionResult};
-    for (std::size_t i = 0; i < zolk::kLoadCaseControls.size(); ++i)
-        findChild<QWidget*>(TableText(zolk::kLoadCaseControls[i]))->setVisible(shown[i / 2]);
+    for (std::size_t i = 0; i < loadCaseControls_.size(); ++i)
+        loadCaseControls_[i]->setVisible(shown[i / 2]);
 }
 
 void TKalvero::SelectSection(std::uint8_t code) {
@@ -183,12 +203,9 @@ void TKalvero::SelectSection(std::uint8_t code) {
         Approx2->setVisible(false);
     }
     ShowSectionFields(code);
-    for (const auto& move : row.moves) {
-        if (move.control.empty())
-            break;
-        QWidget* c = findChild<QWidget*>(TableText(move.control));
-        c->move(move.x, c->y());
-    }
+    for (const auto& [control, x] : sectionMoves_[code])
+        if (control)
+            control->move(x, control->y());
     SectionCode = code;
     EvaluateSection();
 }

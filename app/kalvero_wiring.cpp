@@ -68,12 +68,10 @@ void TKalvero::WireEvents() {
 
     // Material radio buttons: the press of any mouse button selects; so does checking
     // one from the keyboard, so that E always belongs to the material shown checked.
-    for (std::size_t i = 0; i < zolk::kMaterialRadios.size(); ++i) {
-        const auto& row = zolk::kMaterialRadios[i];
-        auto* radio = findChild<QRadioButton*>(zolk::TableText(row.radio));
-        radios_[i] = {radio, row.code};
+    for (const auto& bound : radios_) {
+        QRadioButton* radio = bound.first;
+        const std::uint8_t code = bound.second;
         radio->installEventFilter(this);
-        const std::uint8_t code = row.code;
         connect(radio, &QRadioButton::toggled, this, [this, code](bool checked) {
             if (checked)
                 SelectMaterial(code);
