@@ -105,8 +105,9 @@ BendingResult EvaluateBendingTexts(const BendingTexts& texts, std::uint8_t loadC
     const double results[] = {r.moment, r.stress, r.deflection, 100 * r.xm};
     result.fault = RaisedFloatFault(results);
     // A raised flag may come from an intermediate alone (q L^4 of a long beam that carries
-    // no load); only a result that is itself out of range is a fault.
-    if (result.fault != Fault::None)
+    // no load, or L^2 of a very short one that underflowed); only a result that is itself
+    // out of range is a fault.
+    if (RaisedAnyFloatFlag(results))
         result.fault = Rescued(kLoadCases[loadCase], kPointLoad[loadCase], in, result.fault, r);
     const double position100 = 100 * r.xm;
     if (result.fault == Fault::None) {

@@ -75,8 +75,9 @@ BucklingResult EvaluateEuler(std::uint8_t bucklingCase, double youngsModulus, do
     const double results[] = {r.load, r.stress};
     result.fault = RaisedFloatFault(results);
     // A raised flag may come from an intermediate alone (L^2 of a very long column, whose
-    // load is simply 0); only a result that is itself out of range is a fault.
-    if (result.fault != Fault::None)
+    // load is simply 0, or an underflow that left a result short of digits); only a result
+    // that is itself out of range is a fault.
+    if (RaisedAnyFloatFlag(results))
         result.fault = Rescued(bucklingCase, usable, e, i, a, l, result.fault, r);
     if (result.fault == Fault::None) {
         result.criticalLoad = r.load;

@@ -11,28 +11,43 @@ namespace zolk {
 namespace {
 
 using section::Dimensions;
-using section::ShapeFunction;
 
 // What a field holds when its text is not a number. The -1 of r2 breaks the radius rule,
 // so both radius fields are marked then.
 constexpr std::array<double, kSectionFieldCount> kFallback{1e-10, 1e-10, 1e-10, 1e-10,
                                                            1e-10, -1,    1e-10};
 
-// Indexed by section code.
-constexpr std::array<ShapeFunction, kSectionCodeCount> kShapes{
-    section::Rectangle, section::RectangularTube, section::Triangle, section::Trapezoid,
-    section::DoubleT,   section::HProfile,        section::Hexagon,  section::Octagon,
-    section::LProfile,  section::Cross,           section::TProfile, section::SideTProfile,
-    section::UProfile,  section::CProfile,        section::Circle,   section::Oval,
-};
-constexpr std::array<section::SecondAxisFunction, kSectionCodeCount> kSecondAxes{
-    section::RectangleAxes, section::RectangularTubeAxes, section::TriangleAxes,
-    section::TrapezoidAxes, section::DoubleTAxes,         section::HProfileAxes,
-    section::HexagonAxes,   section::OctagonAxes,         section::LProfileAxes,
-    section::CrossAxes,     section::TProfileAxes,        section::SideTProfileAxes,
-    section::UProfileAxes,  section::CProfileAxes,        section::CircleAxes,
-    section::OvalAxes,
-};
+using section::Gate;
+using section::kShapeRows;
+
+bool PassesGate(Gate gate, const Dimensions& d) {
+    switch (gate) {
+    case Gate::HeightWidth:
+        return d.h > 0 && d.w > 0;
+    case Gate::Plates:
+        return d.h > 0 && d.w > 0 && d.t1 > 0 && d.t2 > 0;
+    case Gate::Trapezoid:
+        return d.h > 0 && d.w > 0 && d.s >= 0;
+    case Gate::Size:
+        return d.s > 0;
+    case Gate::Radii:
+        return d.r1 > 0 && d.r2 >= 0;
+    }
+    return false;
+}
+
+// The strict thickness limits of a shape; a thickness that breaks its limit is marked, t1
+// first. True when both hold.
+bool WithinLimits(const section::ShapeRow& row, const Dimensions& d,
+                  section::FieldValidity& valid) {
+    const bool t1Holds = row.t1OfHeight == 0 || d.t1 < row.t1OfHeight * d.h;
+    const bool t2Holds = row.t2OfWidth == 0 || d.t2 < row.t2OfWidth * d.w;
+    if (!t1Holds)
+        valid[FieldT1] = false;
+    if (!t2Holds)
+        valid[FieldT2] = false;
+    return t1Holds && t2Holds;
+}
 
 // The principal second moments, the weakest axis and the radii of gyration from the
 // second axis of a shape and its I and A.
@@ -74,14 +89,15 @@ struct Evaluated {
     AxisValues axes;
 };
 
-// The five values and, where the shape gave any, the second axis.
+// The five values and the second axis of a shape, or zeros where its dimensions do not pass
+// its gate and limits.
 Evaluated Evaluate(std::uint8_t code, const Dimensions& d, section::FieldValidity& valid) {
+    const section::ShapeRow& row = kShapeRows[code];
     Evaluated e;
-    e.values = kShapes[code](d, valid);
-    const SectionValues& v = e.values;
-    if (v.area != 0 || v.inertia != 0 || v.modulus != 0 || v.polarInertia != 0 ||
-        v.polarModulus != 0)
-        e.axes = Complete(kSecondAxes[code](d), v);
+    if (!PassesGate(row.gate, d) || !WithinLimits(row, d, valid))
+        return e;
+    e.values = row.values(d);
+    e.axes = Complete(row.secondAxis(d), e.values);
     return e;
 }
 
@@ -188,10 +204,12 @@ SectionResult EvaluateSectionTexts(const SectionTexts& texts, std::uint8_t code)
     const Dimensions dimensions{value[FieldH],  value[FieldW],  value[FieldT1], value[FieldT2],
                                 value[FieldR1], value[FieldR2], value[FieldS]};
     Evaluated evaluated = Evaluate(code, dimensions, result.valid);
-    result.fault = RaisedFloatFault(AsArray(evaluated));
-    // A raised flag may come from an intermediate alone (h^3 of a tall, thin section);
-    // only a value that is itself out of range is a fault.
-    if (result.fault != Fault::None)
+    const std::array<double, kResultCount> results = AsArray(evaluated);
+    result.fault = RaisedFloatFault(results);
+    // A raised flag may come from an intermediate alone (h^3 of a tall, thin section, or
+    // an underflow that left a value short of digits); only a value that is itself out of
+    // range is a fault.
+    if (RaisedAnyFloatFlag(results))
         result.fault = Rescued(code, dimensions, result.fault, evaluated);
     if (result.fault == Fault::None) {
         result.values = evaluated.values;

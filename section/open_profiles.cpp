@@ -37,15 +37,11 @@ SectionValues AngleOrT(const Dimensions& d) {
 } // namespace
 
 // Flanges w by t1 at top and bottom, web (h - 2 t1) by t2 in the middle.
-SectionValues DoubleT(const Dimensions& d, FieldValidity& valid) {
-    if (!AllPositive(d))
-        return {};
+SectionValues DoubleT(const Dimensions& d) {
     const double h = d.h;
     const double w = d.w;
     const double t1 = d.t1;
     const double t2 = d.t2;
-    if (!WithinThicknessLimits(t1 < 0.5 * h, t2 < w, valid))
-        return {};
     SectionValues v;
     v.area = w * h - (w - t2) * (h - 2 * t1);
     v.inertia = (w * Cube(h) - (w - t2) * Cube(h - 2 * t1)) * (1.0 / 12);
@@ -56,15 +52,11 @@ SectionValues DoubleT(const Dimensions& d, FieldValidity& valid) {
 }
 
 // Flanges h by t2 at left and right, web (w - 2 t2) by t1 at mid-height.
-SectionValues HProfile(const Dimensions& d, FieldValidity& valid) {
-    if (!AllPositive(d))
-        return {};
+SectionValues HProfile(const Dimensions& d) {
     const double h = d.h;
     const double w = d.w;
     const double t1 = d.t1;
     const double t2 = d.t2;
-    if (!WithinThicknessLimits(t1 < h, t2 < 0.5 * w, valid))
-        return {};
     SectionValues v;
     v.area = (w - 2 * t2) * t1 + 2 * h * t2;
     v.inertia = ((w - 2 * t2) * Cube(t1) + 2 * t2 * Cube(h)) * (1.0 / 12);
@@ -75,15 +67,11 @@ SectionValues HProfile(const Dimensions& d, FieldValidity& valid) {
 }
 
 // Leg (w - t2) by t1 along the top, leg h by t2 down the left.
-SectionValues LProfile(const Dimensions& d, FieldValidity& valid) {
-    if (!AllPositive(d))
-        return {};
+SectionValues LProfile(const Dimensions& d) {
     const double h = d.h;
     const double w = d.w;
     const double t1 = d.t1;
     const double t2 = d.t2;
-    if (!WithinThicknessLimits(t1 < h, t2 < w, valid))
-        return {};
     SectionValues v = AngleOrT(d);
     v.polarInertia = kTorsionAngle * ((w - t2) * Cube(t1) + h * Cube(t2));
     v.polarModulus = v.polarInertia / std::max(t1, t2);
@@ -91,15 +79,11 @@ SectionValues LProfile(const Dimensions& d, FieldValidity& valid) {
 }
 
 // Flange w by t1 along the top, stem (h - t1) by t2 below its middle.
-SectionValues TProfile(const Dimensions& d, FieldValidity& valid) {
-    if (!AllPositive(d))
-        return {};
+SectionValues TProfile(const Dimensions& d) {
     const double h = d.h;
     const double w = d.w;
     const double t1 = d.t1;
     const double t2 = d.t2;
-    if (!WithinThicknessLimits(t1 < h, t2 < w, valid))
-        return {};
     SectionValues v = AngleOrT(d);
     v.polarInertia = kTorsionTUC * (w * Cube(t1) + (h - t1) * Cube(t2));
     v.polarModulus = v.polarInertia / std::max(t1, t2);
@@ -107,15 +91,11 @@ SectionValues TProfile(const Dimensions& d, FieldValidity& valid) {
 }
 
 // T lying on its side: plate h by t2 down the left, plate (w - t2) by t1 at mid-height.
-SectionValues SideTProfile(const Dimensions& d, FieldValidity& valid) {
-    if (!AllPositive(d))
-        return {};
+SectionValues SideTProfile(const Dimensions& d) {
     const double h = d.h;
     const double w = d.w;
     const double t1 = d.t1;
     const double t2 = d.t2;
-    if (!WithinThicknessLimits(t1 < h, t2 < w, valid))
-        return {};
     SectionValues v;
     v.area = h * t2 + (w - t2) * t1;
     v.inertia = (t2 * Cube(h) + (w - t2) * Cube(t1)) * (1.0 / 12);
@@ -126,15 +106,11 @@ SectionValues SideTProfile(const Dimensions& d, FieldValidity& valid) {
 }
 
 // Channel opening downwards: top plate (w - 2 t2) by t1 between legs h by t2.
-SectionValues UProfile(const Dimensions& d, FieldValidity& valid) {
-    if (!AllPositive(d))
-        return {};
+SectionValues UProfile(const Dimensions& d) {
     const double h = d.h;
     const double w = d.w;
     const double t1 = d.t1;
     const double t2 = d.t2;
-    if (!WithinThicknessLimits(t1 < h, t2 < 0.5 * w, valid))
-        return {};
     SectionValues v;
     v.area = w * h - (w - 2 * t2) * (h - t1);
     const double e =
@@ -148,15 +124,11 @@ SectionValues UProfile(const Dimensions& d, FieldValidity& valid) {
 }
 
 // Channel opening to the right: flanges w by t1 at top and bottom, web (h - 2 t1) by t2.
-SectionValues CProfile(const Dimensions& d, FieldValidity& valid) {
-    if (!AllPositive(d))
-        return {};
+SectionValues CProfile(const Dimensions& d) {
     const double h = d.h;
     const double w = d.w;
     const double t1 = d.t1;
     const double t2 = d.t2;
-    if (!WithinThicknessLimits(t1 < 0.5 * h, t2 < w, valid))
-        return {};
     SectionValues v;
     v.area = w * h - (w - t2) * (h - 2 * t1);
     v.inertia = (std::pow(h, 3) * w - std::pow(h - 2 * t1, 3) * (w - t2)) * (1.0 / 12);

@@ -3,11 +3,9 @@
 
 namespace zolk::section {
 
-SectionValues Rectangle(const Dimensions& d, FieldValidity&) {
+SectionValues Rectangle(const Dimensions& d) {
     const double h = d.h;
     const double w = d.w;
-    if (!(h > 0) || !(w > 0))
-        return {};
 
     SectionValues v;
     v.area = h * w;

@@ -1,6 +1,7 @@
 #pragma once
-// The section cases behind EvaluateSectionTexts: one function per shape, each taking the
-// dimensions as the range rules leave them.
+// The sixteen shapes behind EvaluateSectionTexts, one row each: what the shape requires of
+// its dimensions (its gate and its thickness limits, applied by the frame), and its
+// formulas as pure functions of dimensions that passed them.
 #include "number/usable.h"
 #include "section/section.h"
 
@@ -20,26 +21,25 @@ struct Dimensions {
 
 using FieldValidity = std::array<bool, kSectionFieldCount>;
 
-// A shape returns its five values, or all zero when the dimensions do not make a section of
-// it; a shape with thickness limits marks the thickness fields that break them.
-using ShapeFunction = SectionValues (*)(const Dimensions&, FieldValidity&);
+// The five values of a shape whose dimensions passed its gate and limits.
+using ShapeFunction = SectionValues (*)(const Dimensions&);
 
-SectionValues Rectangle(const Dimensions& d, FieldValidity& valid);
-SectionValues Triangle(const Dimensions& d, FieldValidity& valid);
-SectionValues Trapezoid(const Dimensions& d, FieldValidity& valid);
-SectionValues Hexagon(const Dimensions& d, FieldValidity& valid);
-SectionValues Octagon(const Dimensions& d, FieldValidity& valid);
-SectionValues Cross(const Dimensions& d, FieldValidity& valid);
-SectionValues Circle(const Dimensions& d, FieldValidity& valid);
-SectionValues Oval(const Dimensions& d, FieldValidity& valid);
-SectionValues RectangularTube(const Dimensions& d, FieldValidity& valid);
-SectionValues DoubleT(const Dimensions& d, FieldValidity& valid);
-SectionValues HProfile(const Dimensions& d, FieldValidity& valid);
-SectionValues LProfile(const Dimensions& d, FieldValidity& valid);
-SectionValues TProfile(const Dimensions& d, FieldValidity& valid);
-SectionValues SideTProfile(const Dimensions& d, FieldValidity& valid);
-SectionValues UProfile(const Dimensions& d, FieldValidity& valid);
-SectionValues CProfile(const Dimensions& d, FieldValidity& valid);
+SectionValues Rectangle(const Dimensions& d);
+SectionValues Triangle(const Dimensions& d);
+SectionValues Trapezoid(const Dimensions& d);
+SectionValues Hexagon(const Dimensions& d);
+SectionValues Octagon(const Dimensions& d);
+SectionValues Cross(const Dimensions& d);
+SectionValues Circle(const Dimensions& d);
+SectionValues Oval(const Dimensions& d);
+SectionValues RectangularTube(const Dimensions& d);
+SectionValues DoubleT(const Dimensions& d);
+SectionValues HProfile(const Dimensions& d);
+SectionValues LProfile(const Dimensions& d);
+SectionValues TProfile(const Dimensions& d);
+SectionValues SideTProfile(const Dimensions& d);
+SectionValues UProfile(const Dimensions& d);
+SectionValues CProfile(const Dimensions& d);
 
 // The centroid, Iz, Wz and the product of inertia of a shape whose five values passed its
 // gate and limits; the principal values and radii follow from these and I and A.
@@ -69,18 +69,28 @@ SecondAxis CProfileAxes(const Dimensions& d);
 SecondAxis CircleAxes(const Dimensions& d);
 SecondAxis OvalAxes(const Dimensions& d);
 
-// Marks t1 and t2 by their two strict limits, t1 first; true when both hold.
-inline bool WithinThicknessLimits(bool t1Holds, bool t2Holds, FieldValidity& valid) {
-    if (!t1Holds)
-        valid[FieldT1] = false;
-    if (!t2Holds)
-        valid[FieldT2] = false;
-    return t1Holds && t2Holds;
-}
+// Which dimensions a shape needs, all of them above 0 unless said otherwise.
+enum class Gate : std::uint8_t {
+    HeightWidth, // h and w
+    Plates,      // h, w, t1 and t2
+    Trapezoid,   // h and w, and s at least 0
+    Size,        // s
+    Radii,       // r1, and r2 at least 0
+};
 
-inline bool AllPositive(const Dimensions& d) {
-    return d.h > 0 && d.w > 0 && d.t1 > 0 && d.t2 > 0;
-}
+struct ShapeRow {
+    std::uint8_t code;
+    Gate gate;
+    // The strict thickness limits t1 < t1OfHeight h and t2 < t2OfWidth w; 0 for none. A
+    // thickness that breaks its limit is marked and the shape gives zeros.
+    double t1OfHeight;
+    double t2OfWidth;
+    ShapeFunction values;
+    SecondAxisFunction secondAxis;
+};
+
+// Indexed by section code.
+extern const std::array<ShapeRow, kSectionCodeCount> kShapeRows;
 
 using zolk::Cube;
 using zolk::Fourth;

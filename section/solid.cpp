@@ -18,11 +18,9 @@ constexpr double kCrossTorsion = 1.17 / 3;
 } // namespace
 
 // Torsion of the equilateral triangle of side w: h does not enter J and Wt.
-SectionValues Triangle(const Dimensions& d, FieldValidity&) {
+SectionValues Triangle(const Dimensions& d) {
     const double h = d.h;
     const double w = d.w;
-    if (!(w > 0) || !(h > 0))
-        return {};
     SectionValues v;
     v.area = 0.5 * w * h;
     v.inertia = w * Cube(h) / 36;
@@ -33,12 +31,10 @@ SectionValues Triangle(const Dimensions& d, FieldValidity&) {
 }
 
 // Base w at the bottom, side s at the top. No torsion values.
-SectionValues Trapezoid(const Dimensions& d, FieldValidity&) {
+SectionValues Trapezoid(const Dimensions& d) {
     const double h = d.h;
     const double w = d.w;
     const double s = d.s;
-    if (!(w > 0) || !(h > 0) || !(s >= 0))
-        return {};
     SectionValues v;
     v.area = (w + s) * 0.5 * h;
     v.inertia = (Square(w) + 4 * w * s + Square(s)) * Cube(h) / (36 * (w + s));
@@ -51,10 +47,8 @@ SectionValues Trapezoid(const Dimensions& d, FieldValidity&) {
 }
 
 // Regular hexagon, s across the flats.
-SectionValues Hexagon(const Dimensions& d, FieldValidity&) {
+SectionValues Hexagon(const Dimensions& d) {
     const double s = d.s;
-    if (!(s > 0))
-        return {};
     const double tangent = std::tan(kPi / 6);
     const double side = tangent * s;
     SectionValues v;
@@ -67,10 +61,8 @@ SectionValues Hexagon(const Dimensions& d, FieldValidity&) {
 }
 
 // Regular octagon, s across the flats.
-SectionValues Octagon(const Dimensions& d, FieldValidity&) {
+SectionValues Octagon(const Dimensions& d) {
     const double s = d.s;
-    if (!(s > 0))
-        return {};
     const double angle = kPi / 8;
     const double circumradius = 0.5 * s / std::cos(angle);
     SectionValues v;
@@ -83,15 +75,11 @@ SectionValues Octagon(const Dimensions& d, FieldValidity&) {
 }
 
 // Horizontal bar w by t1 and vertical bar h by t2, crossing at their middles.
-SectionValues Cross(const Dimensions& d, FieldValidity& valid) {
-    if (!AllPositive(d))
-        return {};
+SectionValues Cross(const Dimensions& d) {
     const double h = d.h;
     const double w = d.w;
     const double t1 = d.t1;
     const double t2 = d.t2;
-    if (!WithinThicknessLimits(t1 < h, t2 < w, valid))
-        return {};
     SectionValues v;
     v.area = t1 * w + (h - t1) * t2;
     v.inertia = (t2 * Cube(h) + (w - t2) * Cube(t1)) / 12;
@@ -102,11 +90,9 @@ SectionValues Cross(const Dimensions& d, FieldValidity& valid) {
 }
 
 // Outer radius r1, inner radius r2 (0 for a solid circle).
-SectionValues Circle(const Dimensions& d, FieldValidity&) {
+SectionValues Circle(const Dimensions& d) {
     const double r1 = d.r1;
     const double r2 = d.r2;
-    if (!(r1 > 0) || !(r2 >= 0))
-        return {};
     SectionValues v;
     v.area = kPi * (Square(r1) - Square(r2));
     v.inertia = kPi * (Fourth(2 * r1) - Fourth(2 * r2)) / 64;
@@ -118,15 +104,11 @@ SectionValues Circle(const Dimensions& d, FieldValidity&) {
 
 // Outer ellipse w by h, inner ellipse (w - 2 t2) by (h - 2 t1). The torsion values take the
 // inner ellipse to be similar to the outer one.
-SectionValues Oval(const Dimensions& d, FieldValidity& valid) {
-    if (!AllPositive(d))
-        return {};
+SectionValues Oval(const Dimensions& d) {
     const double h = d.h;
     const double w = d.w;
     const double t1 = d.t1;
     const double t2 = d.t2;
-    if (!WithinThicknessLimits(0.5 * h > t1, 0.5 * w > t2, valid))
-        return {};
 
     // Semi-axes across the smaller outer dimension, and the ratio of the outer dimensions.
     double outer;

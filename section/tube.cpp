@@ -4,15 +4,11 @@ namespace zolk::section {
 
 // Closed rectangular tube: top and bottom walls t1, side walls t2. Torsion by Bredt's
 // thin-walled formulas on the wall's midline rectangle (w - t2) by (h - t1).
-SectionValues RectangularTube(const Dimensions& d, FieldValidity& valid) {
-    if (!AllPositive(d))
-        return {};
+SectionValues RectangularTube(const Dimensions& d) {
     const double h = d.h;
     const double w = d.w;
     const double t1 = d.t1;
     const double t2 = d.t2;
-    if (!WithinThicknessLimits(t1 < 0.5 * h, t2 < 0.5 * w, valid))
-        return {};
     const double tmin = t1 < t2 ? t1 : t2;
     SectionValues v;
     v.area = w * h - (w - 2 * t2) * (h - 2 * t1);

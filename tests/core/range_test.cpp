@@ -149,6 +149,16 @@ TEST(BendingRange, ResultsInRangeFromIntermediatesOutOfIt) {
     EXPECT_NEAR(point.position, 100 * (1 - std::sqrt((1 - 0.0625) / 3)), 1e-9);
 }
 
+TEST(BendingRange, AnIntermediateThatUnderflowsLosesNoDigits) {
+    // L^2 = 4.7e-518 underflows to 0, but M = q L^2 / 8 = 5.3e-286 is a double.
+    const double q = 9e232, l = 2.17e-259;
+    const BendingResult r =
+        EvaluateBendingTexts({"0", "50", "9e232"}, 3, {210000, 1e-200, 1e-200, l});
+    EXPECT_EQ(r.fault, Fault::None);
+    const double m = 0.125 * (q * l) * l;
+    EXPECT_NEAR(r.moment, m, 1e-12 * m);
+}
+
 TEST(BendingRange, AResultBeyondTheRangeIsStillAFault) {
     const BendingResult r = EvaluateBendingTexts({"1", "50", "1"}, 5, SteelSquare(1e100));
     EXPECT_EQ(r.fault, Fault::Overflow); // q L^4 / (8 E I) is about 7e394
