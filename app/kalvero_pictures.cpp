@@ -120,7 +120,7 @@ void TKalvero::LoadFinePicturesFor(qreal ratio) {
     if (!PictureBox::UsesFinePicture(ratio) || !FinePictures[0].isNull())
         return;
     for (int k = 0; k < kPictureCount; ++k) {
-        const QString base = TableText(kPictureButtons[k / 2].resource);
+        const QString base = TableText(pictures::PictureBase(kPictureButtons[k / 2].pictures));
         FinePictures[k] = LoadFinePicture(pictureRoot_, base + (k % 2 ? "_DN" : "_UP"));
     }
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
@@ -135,7 +135,7 @@ void TKalvero::LoadLogo(const QString& pictureRoot) {
 void TKalvero::MakePicturePairs(const QString& pictureRoot) {
     for (int i = 0; i < static_cast<int>(kPictureButtons.size()); ++i) {
         const auto& row = kPictureButtons[i];
-        const QString base = TableText(row.resource);
+        const QString base = TableText(pictures::PictureBase(row.pictures));
         for (int down = 0; down < 2; ++down) {
             const int k = 2 * i + down;
             const QString name = base + (down ? "_DN" : "_UP");

@@ -1,5 +1,7 @@
 #pragma once
 // What each choice of shape, load case and column case shows on its page.
+#include "picture_names.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -7,45 +9,55 @@
 namespace zolk {
 
 // The picture buttons in the order their pairs are made; each has an UP and a DN picture,
-// loaded from "<resource>_UP" and "<resource>_DN".
+// loaded from the base name of its pictures with "_UP" and "_DN".
 enum class ButtonGroup : std::uint8_t { Section, LoadCase, Buckling, Exit };
 
 struct PictureButtonRow {
-    std::string_view button;   // object name
-    std::string_view resource; // base of the resource names
+    std::string_view button;      // object name
+    pictures::PictureId pictures; // its UP and DN pictures
     ButtonGroup group;
     std::uint8_t code;       // the code its selector stores
     std::string_view spoken; // its accessible name and tooltip: the choice in words
 };
 
 inline constexpr std::array<PictureButtonRow, 27> kPictureButtons{{
-    {"Rect", "RECT", ButtonGroup::Section, 0, "Rectangle"},
-    {"Rectpipe", "RECTPIPE", ButtonGroup::Section, 1, "Rectangular tube"},
-    {"DoubleT", "DOUBLET", ButtonGroup::Section, 4, "I-section"},
-    {"Hprofile", "HPROFILE", ButtonGroup::Section, 5, "H-section"},
-    {"Poly6", "POLY6", ButtonGroup::Section, 6, "Hexagon"},
-    {"Poly8", "POLY8", ButtonGroup::Section, 7, "Octagon"},
-    {"Lprofile", "LPROFILE", ButtonGroup::Section, 8, "Angle"},
-    {"Tprofile", "TPROFILE", ButtonGroup::Section, 10, "T-section"},
-    {"t2profile", "T2PROFILE", ButtonGroup::Section, 11, "T-section on its side"},
-    {"Uprofile", "UPROFILE", ButtonGroup::Section, 12, "Channel open downwards"},
-    {"Cprofile", "CPROFILE", ButtonGroup::Section, 13, "Channel open to the right"},
-    {"Circle", "CIRCLE", ButtonGroup::Section, 14, "Circular ring"},
-    {"Oval", "OVAL", ButtonGroup::Section, 15, "Elliptical ring"},
-    {"Triangle", "TRIANGLE", ButtonGroup::Section, 2, "Triangle"},
-    {"Trapez", "TRAPEZ", ButtonGroup::Section, 3, "Trapezoid"},
-    {"Cross", "CROSS", ButtonGroup::Section, 9, "Cross"},
-    {"BeamConc", "BEAM_CONC", ButtonGroup::LoadCase, 0, "Both ends clamped, point load"},
-    {"BeamLine", "BEAM_LINE", ButtonGroup::LoadCase, 1, "Both ends clamped, line load"},
-    {"BeampConc", "BEAMP_CONC", ButtonGroup::LoadCase, 2, "Both ends pinned, point load"},
-    {"BeampLine", "BEAMP_LINE", ButtonGroup::LoadCase, 3, "Both ends pinned, line load"},
-    {"CantiConc", "CANTI_CONC", ButtonGroup::LoadCase, 4, "Cantilever, point load at the free end"},
-    {"CantiLine", "CANTI_LINE", ButtonGroup::LoadCase, 5, "Cantilever, line load"},
-    {"BuckFree", "BUCK_FREE", ButtonGroup::Buckling, 0, "Clamped base, free top"},
-    {"BuckPin1", "BUCK_PIN1", ButtonGroup::Buckling, 1, "Clamped base, pinned top"},
-    {"BuckPin2", "BUCK_PIN2", ButtonGroup::Buckling, 2, "Both ends pinned"},
-    {"BuckSlide", "BUCK_SLIDE", ButtonGroup::Buckling, 3, "Clamped base, top guided"},
-    {"EXIT", "EXIT", ButtonGroup::Exit, 0, "Close"},
+    {"Rect", pictures::PictureId::Rect, ButtonGroup::Section, 0, "Rectangle"},
+    {"Rectpipe", pictures::PictureId::Rectpipe, ButtonGroup::Section, 1, "Rectangular tube"},
+    {"DoubleT", pictures::PictureId::DoubleT, ButtonGroup::Section, 4, "I-section"},
+    {"Hprofile", pictures::PictureId::Hprofile, ButtonGroup::Section, 5, "H-section"},
+    {"Poly6", pictures::PictureId::Poly6, ButtonGroup::Section, 6, "Hexagon"},
+    {"Poly8", pictures::PictureId::Poly8, ButtonGroup::Section, 7, "Octagon"},
+    {"Lprofile", pictures::PictureId::Lprofile, ButtonGroup::Section, 8, "Angle"},
+    {"Tprofile", pictures::PictureId::Tprofile, ButtonGroup::Section, 10, "T-section"},
+    {"t2profile", pictures::PictureId::T2profile, ButtonGroup::Section, 11,
+     "T-section on its side"},
+    {"Uprofile", pictures::PictureId::Uprofile, ButtonGroup::Section, 12, "Channel open downwards"},
+    {"Cprofile", pictures::PictureId::Cprofile, ButtonGroup::Section, 13,
+     "Channel open to the right"},
+    {"Circle", pictures::PictureId::Circle, ButtonGroup::Section, 14, "Circular ring"},
+    {"Oval", pictures::PictureId::Oval, ButtonGroup::Section, 15, "Elliptical ring"},
+    {"Triangle", pictures::PictureId::Triangle, ButtonGroup::Section, 2, "Triangle"},
+    {"Trapez", pictures::PictureId::Trapez, ButtonGroup::Section, 3, "Trapezoid"},
+    {"Cross", pictures::PictureId::Cross, ButtonGroup::Section, 9, "Cross"},
+    {"BeamConc", pictures::PictureId::BeamConc, ButtonGroup::LoadCase, 0,
+     "Both ends clamped, point load"},
+    {"BeamLine", pictures::PictureId::BeamLine, ButtonGroup::LoadCase, 1,
+     "Both ends clamped, line load"},
+    {"BeampConc", pictures::PictureId::BeampConc, ButtonGroup::LoadCase, 2,
+     "Both ends pinned, point load"},
+    {"BeampLine", pictures::PictureId::BeampLine, ButtonGroup::LoadCase, 3,
+     "Both ends pinned, line load"},
+    {"CantiConc", pictures::PictureId::CantiConc, ButtonGroup::LoadCase, 4,
+     "Cantilever, point load at the free end"},
+    {"CantiLine", pictures::PictureId::CantiLine, ButtonGroup::LoadCase, 5,
+     "Cantilever, line load"},
+    {"BuckFree", pictures::PictureId::BuckFree, ButtonGroup::Buckling, 0, "Clamped base, free top"},
+    {"BuckPin1", pictures::PictureId::BuckPin1, ButtonGroup::Buckling, 1,
+     "Clamped base, pinned top"},
+    {"BuckPin2", pictures::PictureId::BuckPin2, ButtonGroup::Buckling, 2, "Both ends pinned"},
+    {"BuckSlide", pictures::PictureId::BuckSlide, ButtonGroup::Buckling, 3,
+     "Clamped base, top guided"},
+    {"EXIT", pictures::PictureId::Exit, ButtonGroup::Exit, 0, "Close"},
 }};
 
 // Index into kPictureButtons of the button that stores `code` in `group`; -1 if none.

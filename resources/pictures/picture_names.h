@@ -3,9 +3,41 @@
 // window makes its picture buttons. Every button has a released "_UP" and a pressed
 // "_DN" picture of the size given here.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace pictures {
+
+// The picture pairs by name, in the order of kButtons below.
+enum class PictureId : std::uint8_t {
+    Rect,
+    Rectpipe,
+    DoubleT,
+    Hprofile,
+    Poly6,
+    Poly8,
+    Lprofile,
+    Tprofile,
+    T2profile,
+    Uprofile,
+    Cprofile,
+    Circle,
+    Oval,
+    Triangle,
+    Trapez,
+    Cross,
+    BeamConc,
+    BeamLine,
+    BeampConc,
+    BeampLine,
+    CantiConc,
+    CantiLine,
+    BuckFree,
+    BuckPin1,
+    BuckPin2,
+    BuckSlide,
+    Exit,
+};
 
 struct ButtonPictures {
     std::string_view base; // resource names are base + "_UP" and base + "_DN"
@@ -24,6 +56,13 @@ inline constexpr std::array<ButtonPictures, 27> kButtons = {{
     {"CANTI_LINE", 100, 50}, {"BUCK_FREE", 50, 100},  {"BUCK_PIN1", 50, 100},
     {"BUCK_PIN2", 50, 100},  {"BUCK_SLIDE", 50, 100}, {"EXIT", 25, 25},
 }};
+
+static_assert(kButtons.size() == std::size_t(PictureId::Exit) + 1);
+
+// The resource base name of a picture pair.
+constexpr std::string_view PictureBase(PictureId id) {
+    return kButtons[static_cast<std::size_t>(id)].base;
+}
 
 inline constexpr std::string_view kLogo = "ZOLK";     // 50 x 25, 256 colours
 inline constexpr std::string_view kIcon = "MAINICON"; // .ico: 32 x 32 and 16 x 16

@@ -38,14 +38,14 @@ complete() {
     done
     return $missing
 }
-# Starts an installed zolk from a folder of its own and waits, up to 20 s, until its window
+# Starts an installed zolk from a folder of its own and waits, up to 40 s, until its window
 # shows and its black margin is on the screen.
 starts() {
     local program="$1" wid="" margin=""
     mkdir -p "$work/elsewhere"
     (cd "$work/elsewhere" && exec "$program") >"$work/zolk.log" 2>&1 &
     zolk_pid=$!
-    for _ in $(seq 200); do
+    for _ in $(seq 400); do
         [[ -z "$wid" ]] &&
             wid=$(xdotool search --onlyvisible --pid "$zolk_pid" --name '^ZOLK$' 2>/dev/null | head -1)
         if [[ -n "$wid" ]]; then

@@ -1,6 +1,7 @@
 // The picture files as the build wrote them: format, palette, the pressed-from-released
 // rule, the exit pair, the logo and the icon.
 #include "bitmap_reader.h"
+#include "picture_names.h"
 
 #include <gtest/gtest.h>
 
@@ -25,23 +26,36 @@ const std::set<int> kSectionColours = {Silver, Black, Maroon, Yellow};
 const std::set<int> kBeamColours = {Silver, Black, Red};
 const std::set<int> kBeamWithSColours = {Silver, Black, Red, Maroon};
 
-const std::vector<Button>& buttons() {
-    static const std::vector<Button> all = {
-        {"RECT", 100, 100, kSectionColours},        {"RECTPIPE", 100, 100, kSectionColours},
-        {"DOUBLET", 100, 100, kSectionColours},     {"HPROFILE", 100, 100, kSectionColours},
-        {"POLY6", 100, 100, kSectionColours},       {"POLY8", 100, 100, kSectionColours},
-        {"LPROFILE", 100, 100, kSectionColours},    {"TPROFILE", 100, 100, kSectionColours},
-        {"T2PROFILE", 100, 100, kSectionColours},   {"UPROFILE", 100, 100, kSectionColours},
-        {"CPROFILE", 100, 100, kSectionColours},    {"CIRCLE", 100, 100, kSectionColours},
-        {"OVAL", 100, 100, kSectionColours},        {"TRIANGLE", 100, 100, kSectionColours},
-        {"TRAPEZ", 100, 100, kSectionColours},      {"CROSS", 100, 100, kSectionColours},
-        {"BEAM_CONC", 100, 50, kBeamWithSColours},  {"BEAM_LINE", 100, 50, kBeamColours},
-        {"BEAMP_CONC", 100, 50, kBeamWithSColours}, {"BEAMP_LINE", 100, 50, kBeamColours},
-        {"CANTI_CONC", 100, 50, kBeamColours},      {"CANTI_LINE", 100, 50, kBeamColours},
-        {"BUCK_FREE", 50, 100, kBeamColours},       {"BUCK_PIN1", 50, 100, kBeamColours},
-        {"BUCK_PIN2", 50, 100, kBeamColours},       {"BUCK_SLIDE", 50, 100, kBeamColours},
-        {"EXIT", 25, 25, {Black, Gray, Navy}},
+// Every picture pair the build draws, from the one list of them, with the size and colours
+// its family must have: written here, not taken from the generator.
+Button Expected(std::string_view base) {
+    const auto starts = [&](std::string_view prefix) {
+        return base.substr(0, prefix.size()) == prefix;
     };
+    if (base == "EXIT")
+        return {"EXIT", 25, 25, {Black, Gray, Navy}};
+    if (starts("BEAM") || starts("CANTI")) {
+        // The point loads between supports carry the maroon dimension of s.
+        const bool withS = base == "BEAM_CONC" || base == "BEAMP_CONC";
+        return {nullptr, 100, 50, withS ? kBeamWithSColours : kBeamColours};
+    }
+    if (starts("BUCK"))
+        return {nullptr, 50, 100, kBeamColours};
+    return {nullptr, 100, 100, kSectionColours};
+}
+
+const std::vector<Button>& buttons() {
+    static const std::vector<Button> all = [] {
+        std::vector<Button> list;
+        for (const pictures::ButtonPictures& b : pictures::kButtons) {
+            Button button = Expected(b.base);
+            button.base = b.base.data();
+            EXPECT_EQ(b.width, button.width) << b.base;
+            EXPECT_EQ(b.height, button.height) << b.base;
+            list.push_back(button);
+        }
+        return list;
+    }();
     return all;
 }
 
