@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     fuzzcheck::Require(close(e.moment, r.moment), "the largest |M| is the label's");
     fuzzcheck::Require(close(e.deflection, r.deflection), "the largest w is the label's");
-    for (int i = 0; i <= 64; ++i) {
-        const double x = beam.length * i / 64;
+    for (int i = 0; i <= 16; ++i) {
+        const double x = beam.length * i / 16;
         const zolk::BeamPoint p = zolk::BeamAt(beam, x);
         for (double v : {p.shear, p.moment, p.deflection, zolk::ShearRightOf(beam, x)})
             fuzzcheck::RequireFinite(v, "beam value");

@@ -25,22 +25,53 @@ class ChoosingTest : public QObject {
         Press(Form().findChild<QWidget*>(name), button);
     }
 
-    void CheckSectionGroup(std::uint8_t code) {
-        for (const auto& row : zolk::kPictureButtons)
-            if (row.group == zolk::ButtonGroup::Section)
-                QVERIFY2(ShowsDown(Form(), row.button.data()) == (row.code == code),
-                         row.button.data());
-        const auto& shape = zolk::kSectionShapes[code];
-        for (std::size_t g = 0; g < 4; ++g)
-            for (std::string_view name : zolk::kDimensionGroups[g])
-                if (!name.empty())
-                    QVERIFY2(ShownOnPage(Form(), TableText(name)) == shape.groupShown[g],
-                             name.data());
-        QCOMPARE(ShownOnPage(Form(), "Approx1"), shape.notesShown);
-        QCOMPARE(ShownOnPage(Form(), "Approx2"), shape.notesShown);
-        if (shape.notesShown) {
-            QCOMPARE(Text(Form(), "Approx1"), TableText(shape.approx1));
-            QCOMPARE(Text(Form(), "Approx2"), TableText(shape.approx2));
+    // What each shape shows, written out here rather than read from the tables the window
+    // runs on: its button, the dimension fields it shows (each with its caption), and its
+    // two notes (null: both hidden).
+    struct ShapeView {
+        const char* button;
+        QStringList fields;
+        const char* approx1;
+        const char* approx2;
+    };
+    static const ShapeView& Shape(int code) {
+        static const QStringList plates{"h", "w", "t1", "t2"};
+        static const ShapeView shapes[] = {
+            {"Rect", {"h", "w"}, "Approximation!", " "},
+            {"Rectpipe", plates, "Approximation!", "Thin walled only!"},
+            {"Triangle", {"h", "w"}, "Approximation!", "Equilateral tri, h discarded"},
+            {"Trapez", {"h", "w", "s"}, "Not available!", " "},
+            {"DoubleT", plates, "Approximation!", "Thin walled only!"},
+            {"Hprofile", plates, "Approximation!", "Thin walled only!"},
+            {"Poly6", {"s"}, "Approximation!", " "},
+            {"Poly8", {"s"}, "Approximation!", " "},
+            {"Lprofile", plates, "Approximation!", "Thin walled only!"},
+            {"Cross", plates, "Approximation!", "Thin walled only!"},
+            {"Tprofile", plates, "Approximation!", "Thin walled only!"},
+            {"t2profile", plates, "Approximation!", "Thin walled only!"},
+            {"Uprofile", plates, "Approximation!", "Thin walled only!"},
+            {"Cprofile", plates, "Approximation!", "Thin walled only!"},
+            {"Circle", {"r1", "r2"}, nullptr, nullptr},
+            {"Oval", plates, "Approximation!", "h/w = (h-2*t1)/(w-2*t2)!"},
+        };
+        return shapes[code];
+    }
+
+    void CheckSectionGroup(int code) {
+        for (int other = 0; other < 16; ++other)
+            QVERIFY2(ShowsDown(Form(), Shape(other).button) == (other == code),
+                     Shape(other).button);
+        const ShapeView& shape = Shape(code);
+        for (const QString field : {"h", "w", "t1", "t2", "r1", "r2", "s"}) {
+            const bool shown = shape.fields.contains(field);
+            QVERIFY2(ShownOnPage(Form(), field) == shown, qPrintable(field));
+            QVERIFY2(ShownOnPage(Form(), field + "Label") == shown, qPrintable(field));
+        }
+        QCOMPARE(ShownOnPage(Form(), "Approx1"), shape.approx1 != nullptr);
+        QCOMPARE(ShownOnPage(Form(), "Approx2"), shape.approx2 != nullptr);
+        if (shape.approx1) {
+            QCOMPARE(Text(Form(), "Approx1"), QString(shape.approx1));
+            QCOMPARE(Text(Form(), "Approx2"), QString(shape.approx2));
         }
     }
 
@@ -58,10 +89,9 @@ class ChoosingTest : public QObject {
     void everyShape_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("button");
-        for (const auto& shape : zolk::kSectionShapes) {
-            QTest::addRow("%s", shape.button.data()) << int(shape.code) << int(Qt::LeftButton);
-            QTest::addRow("%s right", shape.button.data())
-                << int(shape.code) << int(Qt::RightButton);
+        for (int code = 0; code < 16; ++code) {
+            QTest::addRow("%s", Shape(code).button) << code << int(Qt::LeftButton);
+            QTest::addRow("%s right", Shape(code).button) << code << int(Qt::RightButton);
         }
     }
     void everyShape() {
@@ -69,12 +99,12 @@ class ChoosingTest : public QObject {
         QFETCH(int, button);
         PressNamed("GeometryTab");
         PressNamed("Oval");
-        PressNamed(TableText(zolk::kSectionShapes[code].button), Qt::MouseButton(button));
+        PressNamed(Shape(code).button, Qt::MouseButton(button));
         QCOMPARE(Form().SectionCode, code);
         CheckSectionGroup(code);
         QCOMPARE(Labels(Form(), kGeometryLabels), FreshGeometry(Form()));
         // Again: stays pressed, same state, evaluated again.
-        PressNamed(TableText(zolk::kSectionShapes[code].button));
+        PressNamed(Shape(code).button);
         CheckSectionGroup(code);
         QVERIFY(Messages().isEmpty());
     }
@@ -151,23 +181,34 @@ class ChoosingTest : public QObject {
     }
 
     void loadCases_data() {
+        // Each case's button and the controls it shows, written out here.
         QTest::addColumn<int>("loadCase");
-        for (const auto& row : zolk::kLoadCases)
-            QTest::addRow("%s", row.button.data()) << int(row.code);
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList point{"FLabel",    "Bending_F", "PosLabel",
+                                "Bending_s", "Pos2Label", "Bending_xm"};
+        const QStringList line{"qLabel", "Bending_q"};
+        QTest::newRow("BeamConc") << 0 << "BeamConc" << point;
+        QTest::newRow("BeamLine") << 1 << "BeamLine" << line;
+        QTest::newRow("BeampConc") << 2 << "BeampConc" << point;
+        QTest::newRow("BeampLine") << 3 << "BeampLine" << line;
+        QTest::newRow("CantiConc") << 4 << "CantiConc" << QStringList{"FLabel", "Bending_F"};
+        QTest::newRow("CantiLine") << 5 << "CantiLine" << line;
     }
     void loadCases() {
         QFETCH(int, loadCase);
-        const auto& row = zolk::kLoadCases[loadCase];
+        QFETCH(QString, button);
+        QFETCH(QStringList, shown);
         PressNamed("BendingTab");
-        PressNamed(TableText(row.button), Qt::RightButton);
+        PressNamed(button, Qt::RightButton);
         QCOMPARE(Form().LoadCase, loadCase);
-        for (const auto& other : zolk::kLoadCases)
-            QCOMPARE(ShowsDown(Form(), other.button.data()), other.code == loadCase);
-        const bool shown[] = {row.force, row.position, row.lineLoad, row.positionResult};
-        for (std::size_t i = 0; i < zolk::kLoadCaseControls.size(); ++i)
-            QVERIFY2(ShownOnPage(Form(), TableText(zolk::kLoadCaseControls[i])) == shown[i / 2],
-                     zolk::kLoadCaseControls[i].data());
-        if (row.lineLoad)
+        for (const char* other :
+             {"BeamConc", "BeamLine", "BeampConc", "BeampLine", "CantiConc", "CantiLine"})
+            QCOMPARE(ShowsDown(Form(), other), other == button);
+        for (const char* control : {"FLabel", "Bending_F", "PosLabel", "Bending_s", "qLabel",
+                                    "Bending_q", "Pos2Label", "Bending_xm"})
+            QVERIFY2(ShownOnPage(Form(), control) == shown.contains(control), control);
+        if (shown.contains("Bending_q"))
             QCOMPARE(Edit("Bending_q")->y(), 192);
         QCOMPARE(Labels(Form(), kBendingLabels), FreshBending(Form()));
     }
