@@ -132,7 +132,7 @@ TEST_P(BeamLineCase, ObeysStaticsAndTheBeamEquation) {
 INSTANTIATE_TEST_SUITE_P(Cases, BeamLineCase, testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 
-// Values by hand for the spec's cantilever: F = 100, L = 100, the steel square.
+// Values by hand for the cantilever of the start: F = 100, L = 100, the steel square.
 TEST(BeamLine, TheCantileverOfTheStart) {
     const BeamLine beam = MakeBeamLine({"100", "50", "100"}, 4, Square());
     const Reactions r = BeamReactions(beam);
