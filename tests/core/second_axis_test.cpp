@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ Polygon Box(double x0, double y0, double x1, double y1) {
 Polygon Ellipse(double cx, double cy, double a, double b, int sides = 20000) {
     Polygon p;
     for (int i = 0; i < sides; ++i) {
-        const double t = 2 * M_PI * i / sides;
+        const double t = 2 * std::numbers::pi * i / sides;
         p.push_back({cx + a * std::cos(t), cy + b * std::sin(t)});
     }
     return p;
@@ -247,7 +248,7 @@ TEST_P(SecondAxis, AgreesWithTheIntegratedOutline) {
 
     // The weakest axis: I about an axis at the reported angle is the least over a fine sweep.
     const auto about = [&](double degrees) {
-        const double t = degrees * M_PI / 180;
+        const double t = degrees * std::numbers::pi / 180;
         return iy * std::cos(t) * std::cos(t) + iz * std::sin(t) * std::sin(t) -
                2 * iyz * std::sin(t) * std::cos(t);
     };
