@@ -49,7 +49,7 @@ echo "== clang $(clang++ -dumpversion), native"
 cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
     -DZOLK_BUILD_WINDOW=OFF -DZOLK_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-clang -j "$jobs"
-if ! (cd build-clang && ctest -j "$jobs" --output-on-failure | tail -3); then
+if ! (cd build-clang && ctest -j "$jobs" --output-on-failure | grep -E 'tests passed|tests failed|Failed'); then
     status=1
 fi
 [[ $status -eq 0 ]] && echo "cross-check passed" || echo "cross-check FAILED"
