@@ -13,13 +13,21 @@ namespace {
 
 using bending::LoadCaseFunction;
 
-constexpr std::array<LoadCaseFunction, kLoadCaseCount> kLoadCases{
-    bending::ClampedPointLoad, bending::ClampedLineLoad,     bending::PinnedPointLoad,
-    bending::PinnedLineLoad,   bending::CantileverPointLoad, bending::CantileverLineLoad,
+// The six load cases by code: their formulas, and whether they carry a point load F (or a
+// line load q).
+struct LoadCaseRow {
+    std::uint8_t code;
+    LoadCaseFunction run;
+    bool pointLoad;
 };
-
-// Point loads F in cases 0, 2 and 4; line loads q in the others.
-constexpr std::array<bool, kLoadCaseCount> kPointLoad{true, false, true, false, true, false};
+constexpr std::array<LoadCaseRow, kLoadCaseCount> kLoadCases{{
+    {0, bending::ClampedPointLoad, true},
+    {1, bending::ClampedLineLoad, false},
+    {2, bending::PinnedPointLoad, true},
+    {3, bending::PinnedLineLoad, false},
+    {4, bending::CantileverPointLoad, true},
+    {5, bending::CantileverLineLoad, false},
+}};
 
 // Runs the case again on E, I, W, L and the load scaled into [0.5, 1) by powers of two, and
 // scales M, sigma and delta back by their powers of the inputs (see LoadCaseFunction).
@@ -101,14 +109,15 @@ BendingResult EvaluateBendingTexts(const BendingTexts& texts, std::uint8_t loadC
     in.modulusUsable = in.modulus >= kUsable;
     in.lengthUsable = in.length >= kUsable;
 
-    bending::LoadResults r = kLoadCases[loadCase](in);
+    const LoadCaseRow& row = kLoadCases[loadCase];
+    bending::LoadResults r = row.run(in);
     const double results[] = {r.moment, r.stress, r.deflection, 100 * r.xm};
     result.fault = RaisedFloatFault(results);
     // A raised flag may come from an intermediate alone (q L^4 of a long beam that carries
     // no load, or L^2 of a very short one that underflowed); only a result that is itself
     // out of range is a fault.
     if (RaisedAnyFloatFlag(results))
-        result.fault = Rescued(kLoadCases[loadCase], kPointLoad[loadCase], in, result.fault, r);
+        result.fault = Rescued(row.run, row.pointLoad, in, result.fault, r);
     const double position100 = 100 * r.xm;
     if (result.fault == Fault::None) {
         result.moment = r.moment;

@@ -35,6 +35,11 @@ struct BendingResult {
     Fault fault = Fault::None; // all four values 0 when set
 };
 
+// Reads the three fields (a text that is no number counts as 0 and is marked; s outside
+// 0..100 is marked too) and runs load case 0..5 on the member: M always, sigma when I, W
+// and L are usable, delta when E is too; the point loads between supports need a valid s
+// (and the clamped one a usable L) for anything. A result beyond the double range is a
+// fault, with zeros; an intermediate beyond it is not. Cases out of range give zeros.
 BendingResult EvaluateBendingTexts(const BendingTexts& texts, std::uint8_t loadCase,
                                    const BendingMember& member);
 

@@ -2,6 +2,7 @@
 // Euler critical load of a column for four end conditions.
 #include "number/fault.h"
 
+#include <array>
 #include <cstdint>
 
 namespace zolk {
@@ -9,6 +10,20 @@ namespace zolk {
 // 0 clamped/free (k 4), 1 clamped/pinned (k 0.49), 2 pinned/pinned (k 1), 3 clamped/sliding (k
 // 0.25).
 inline constexpr int kBucklingCaseCount = 4;
+
+// The four end conditions by code: the factor k of L^2 and the effective length over L,
+// its square root.
+struct BucklingCaseRow {
+    std::uint8_t code;
+    double lengthFactor;    // k
+    double effectiveLength; // sqrt(k)
+};
+inline constexpr std::array<BucklingCaseRow, kBucklingCaseCount> kBucklingCases{{
+    {0, 4, 2},
+    {1, 0.49, 0.7},
+    {2, 1, 1},
+    {3, 0.25, 0.5},
+}};
 
 struct BucklingResult {
     double criticalLoad = 0;   // N

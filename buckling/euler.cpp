@@ -11,9 +11,6 @@ namespace {
 // The square of 3.1415926, the value of pi the section formulas use.
 constexpr double kPiSquared = 9.86960406437476;
 
-// Effective length squared over L squared, by buckling case.
-constexpr std::array<double, kBucklingCaseCount> kLengthFactor{4, 0.49, 1, 0.25};
-
 struct Euler {
     double load = 0;
     double stress = 0;
@@ -26,7 +23,8 @@ Euler Formula(std::uint8_t bucklingCase, bool usable, double e, double i, double
     Euler r;
     if (usable) {
         // Pinned at both ends the divisor is L L alone.
-        const double divisor = bucklingCase == 2 ? l * l : kLengthFactor[bucklingCase] * l * l;
+        const double divisor =
+            bucklingCase == 2 ? l * l : kBucklingCases[bucklingCase].lengthFactor * l * l;
         r.load = p0 / divisor;
         r.stress = r.load / a;
     }

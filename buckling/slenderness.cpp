@@ -8,9 +8,6 @@
 namespace zolk {
 namespace {
 
-// The effective length over L, by buckling case: the square roots of the factors of L^2.
-constexpr std::array<double, kBucklingCaseCount> kEffectiveLength{2, 0.7, 1, 0.5};
-
 double Over(double length, double radius) {
     return radius > 0 ? length / radius : 0;
 }
@@ -27,7 +24,7 @@ SlendernessResult EvaluateSlenderness(std::uint8_t bucklingCase, double youngsMo
     double inputs[] = {length, section.radiusY, section.radiusMin};
     ClearFloatFaults(inputs);
     SlendernessResult s;
-    s.effectiveLength = kEffectiveLength[bucklingCase] * inputs[0];
+    s.effectiveLength = kBucklingCases[bucklingCase].effectiveLength * inputs[0];
     s.gyration = inputs[1];
     s.slenderness = Over(s.effectiveLength, inputs[1]);
     s.weakSlenderness = Over(s.effectiveLength, inputs[2]);

@@ -47,7 +47,12 @@ struct SectionResult {
     Fault fault = Fault::None;                    // values are all 0 when set
 };
 
-// code: 0..15 (0 Rect, 1 Rectpipe, 2 Triangle, ... 15 Oval). Codes out of range give zeros.
+// Reads the seven fields (a text that is no number takes its fallback and is marked), applies
+// the radius rule and the lower bounds, and evaluates shape code 0..15 (0 Rect, 1 Rectpipe,
+// 2 Triangle, ... 15 Oval): the five values and the second axis, or zeros where the
+// dimensions break the shape's gate or limits (a broken thickness is marked). A value beyond
+// the double range is a fault, with zeros; an intermediate beyond it is not. Codes out of
+// range give zeros.
 SectionResult EvaluateSectionTexts(const SectionTexts& texts, std::uint8_t code);
 
 // The length field: value 0 and invalid unless the text is a number above 1e-10.
