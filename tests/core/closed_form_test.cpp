@@ -213,5 +213,16 @@ TEST(ClosedForm, EveryBucklingCase) {
     }
 }
 
+// Published values, to 1e-3: a rectangle and a circle by heart, and a practice problem's
+// I-beam (flanges 4 x 0.5 in, web 0.5 x 4 in: Ix = 23.0 in^4, the units do not matter).
+TEST(Handbook, RectangleCircleAndIBeam) {
+    const auto inertia = [](SectionTexts texts, std::uint8_t code) {
+        return EvaluateSectionTexts(texts, code).values.inertia;
+    };
+    EXPECT_NEAR(inertia({"100", "50", "1", "1", "1", "0", "1"}, 0), 4.1667e6, 1e-3 * 4.1667e6);
+    EXPECT_NEAR(inertia({"1", "1", "1", "1", "50", "0", "1"}, 14), 4.9087e6, 1e-3 * 4.9087e6);
+    EXPECT_NEAR(inertia({"5", "4", "0.5", "0.5", "1", "0", "1"}, 4), 23.0, 1e-3 * 23.0);
+}
+
 } // namespace
 } // namespace zolk
