@@ -21,10 +21,7 @@ double ModulusFromTop(double inertia, double h, double e) {
 // A, e, I and W of a vertical plate h by t2 and a top plate (w - t2) by t1: the angle and
 // the T share them, since sliding a vertical plate sideways changes none of them.
 SectionValues AngleOrT(const Dimensions& d) {
-    const double h = d.h;
-    const double w = d.w;
-    const double t1 = d.t1;
-    const double t2 = d.t2;
+    const auto [h, w, t1, t2] = Plates(d);
     SectionValues v;
     v.area = h * t2 + (w - t2) * t1;
     const double e = (t2 * Square(h) + (w - t2) * Square(t1)) * 0.5 / (t2 * h + (w - t2) * t1);
@@ -38,10 +35,7 @@ SectionValues AngleOrT(const Dimensions& d) {
 
 // Flanges w by t1 at top and bottom, web (h - 2 t1) by t2 in the middle.
 SectionValues DoubleT(const Dimensions& d) {
-    const double h = d.h;
-    const double w = d.w;
-    const double t1 = d.t1;
-    const double t2 = d.t2;
+    const auto [h, w, t1, t2] = Plates(d);
     SectionValues v;
     v.area = w * h - (w - t2) * (h - 2 * t1);
     v.inertia = (w * Cube(h) - (w - t2) * Cube(h - 2 * t1)) * (1.0 / 12);
@@ -53,10 +47,7 @@ SectionValues DoubleT(const Dimensions& d) {
 
 // Flanges h by t2 at left and right, web (w - 2 t2) by t1 at mid-height.
 SectionValues HProfile(const Dimensions& d) {
-    const double h = d.h;
-    const double w = d.w;
-    const double t1 = d.t1;
-    const double t2 = d.t2;
+    const auto [h, w, t1, t2] = Plates(d);
     SectionValues v;
     v.area = (w - 2 * t2) * t1 + 2 * h * t2;
     v.inertia = ((w - 2 * t2) * Cube(t1) + 2 * t2 * Cube(h)) * (1.0 / 12);
@@ -68,10 +59,7 @@ SectionValues HProfile(const Dimensions& d) {
 
 // Leg (w - t2) by t1 along the top, leg h by t2 down the left.
 SectionValues LProfile(const Dimensions& d) {
-    const double h = d.h;
-    const double w = d.w;
-    const double t1 = d.t1;
-    const double t2 = d.t2;
+    const auto [h, w, t1, t2] = Plates(d);
     SectionValues v = AngleOrT(d);
     v.polarInertia = kTorsionAngle * ((w - t2) * Cube(t1) + h * Cube(t2));
     v.polarModulus = v.polarInertia / std::max(t1, t2);
@@ -80,10 +68,7 @@ SectionValues LProfile(const Dimensions& d) {
 
 // Flange w by t1 along the top, stem (h - t1) by t2 below its middle.
 SectionValues TProfile(const Dimensions& d) {
-    const double h = d.h;
-    const double w = d.w;
-    const double t1 = d.t1;
-    const double t2 = d.t2;
+    const auto [h, w, t1, t2] = Plates(d);
     SectionValues v = AngleOrT(d);
     v.polarInertia = kTorsionTUC * (w * Cube(t1) + (h - t1) * Cube(t2));
     v.polarModulus = v.polarInertia / std::max(t1, t2);
@@ -92,10 +77,7 @@ SectionValues TProfile(const Dimensions& d) {
 
 // T lying on its side: plate h by t2 down the left, plate (w - t2) by t1 at mid-height.
 SectionValues SideTProfile(const Dimensions& d) {
-    const double h = d.h;
-    const double w = d.w;
-    const double t1 = d.t1;
-    const double t2 = d.t2;
+    const auto [h, w, t1, t2] = Plates(d);
     SectionValues v;
     v.area = h * t2 + (w - t2) * t1;
     v.inertia = (t2 * Cube(h) + (w - t2) * Cube(t1)) * (1.0 / 12);
@@ -107,10 +89,7 @@ SectionValues SideTProfile(const Dimensions& d) {
 
 // Channel opening downwards: top plate (w - 2 t2) by t1 between legs h by t2.
 SectionValues UProfile(const Dimensions& d) {
-    const double h = d.h;
-    const double w = d.w;
-    const double t1 = d.t1;
-    const double t2 = d.t2;
+    const auto [h, w, t1, t2] = Plates(d);
     SectionValues v;
     v.area = w * h - (w - 2 * t2) * (h - t1);
     const double e =
@@ -125,10 +104,7 @@ SectionValues UProfile(const Dimensions& d) {
 
 // Channel opening to the right: flanges w by t1 at top and bottom, web (h - 2 t1) by t2.
 SectionValues CProfile(const Dimensions& d) {
-    const double h = d.h;
-    const double w = d.w;
-    const double t1 = d.t1;
-    const double t2 = d.t2;
+    const auto [h, w, t1, t2] = Plates(d);
     SectionValues v;
     v.area = w * h - (w - t2) * (h - 2 * t1);
     v.inertia = (std::pow(h, 3) * w - std::pow(h - 2 * t1, 3) * (w - t2)) * (1.0 / 12);

@@ -21,6 +21,14 @@ struct Dimensions {
 
 using FieldValidity = std::array<bool, kSectionFieldCount>;
 
+// The four dimensions of a shape built from plates, to unpack in one line.
+struct PlateDimensions {
+    double h, w, t1, t2;
+};
+inline PlateDimensions Plates(const Dimensions& d) {
+    return {d.h, d.w, d.t1, d.t2};
+}
+
 // The five values of a shape whose dimensions passed its gate and limits.
 using ShapeFunction = SectionValues (*)(const Dimensions&);
 

@@ -76,10 +76,7 @@ SectionValues Octagon(const Dimensions& d) {
 
 // Horizontal bar w by t1 and vertical bar h by t2, crossing at their middles.
 SectionValues Cross(const Dimensions& d) {
-    const double h = d.h;
-    const double w = d.w;
-    const double t1 = d.t1;
-    const double t2 = d.t2;
+    const auto [h, w, t1, t2] = Plates(d);
     SectionValues v;
     v.area = t1 * w + (h - t1) * t2;
     v.inertia = (t2 * Cube(h) + (w - t2) * Cube(t1)) / 12;
@@ -105,10 +102,7 @@ SectionValues Circle(const Dimensions& d) {
 // Outer ellipse w by h, inner ellipse (w - 2 t2) by (h - 2 t1). The torsion values take the
 // inner ellipse to be similar to the outer one.
 SectionValues Oval(const Dimensions& d) {
-    const double h = d.h;
-    const double w = d.w;
-    const double t1 = d.t1;
-    const double t2 = d.t2;
+    const auto [h, w, t1, t2] = Plates(d);
 
     // Semi-axes across the smaller outer dimension, and the ratio of the outer dimensions.
     double outer;

@@ -5,10 +5,7 @@ namespace zolk::section {
 // Closed rectangular tube: top and bottom walls t1, side walls t2. Torsion by Bredt's
 // thin-walled formulas on the wall's midline rectangle (w - t2) by (h - t1).
 SectionValues RectangularTube(const Dimensions& d) {
-    const double h = d.h;
-    const double w = d.w;
-    const double t1 = d.t1;
-    const double t2 = d.t2;
+    const auto [h, w, t1, t2] = Plates(d);
     const double tmin = t1 < t2 ? t1 : t2;
     SectionValues v;
     v.area = w * h - (w - 2 * t2) * (h - 2 * t1);
