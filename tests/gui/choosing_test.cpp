@@ -25,44 +25,14 @@ class ChoosingTest : public QObject {
         Press(Form().findChild<QWidget*>(name), button);
     }
 
-    // What each shape shows, written out here rather than read from the tables the window
-    // runs on: its button, the dimension fields it shows (each with its caption), and its
-    // two notes (null: both hidden).
-    struct ShapeView {
-        const char* button;
-        QStringList fields;
-        const char* approx1;
-        const char* approx2;
-    };
-    static const ShapeView& Shape(int code) {
-        static const QStringList plates{"h", "w", "t1", "t2"};
-        static const ShapeView shapes[] = {
-            {"Rect", {"h", "w"}, "Approximation!", " "},
-            {"Rectpipe", plates, "Approximation!", "Thin walled only!"},
-            {"Triangle", {"h", "w"}, "Approximation!", "Equilateral tri, h discarded"},
-            {"Trapez", {"h", "w", "s"}, "Not available!", " "},
-            {"DoubleT", plates, "Approximation!", "Thin walled only!"},
-            {"Hprofile", plates, "Approximation!", "Thin walled only!"},
-            {"Poly6", {"s"}, "Approximation!", " "},
-            {"Poly8", {"s"}, "Approximation!", " "},
-            {"Lprofile", plates, "Approximation!", "Thin walled only!"},
-            {"Cross", plates, "Approximation!", "Thin walled only!"},
-            {"Tprofile", plates, "Approximation!", "Thin walled only!"},
-            {"t2profile", plates, "Approximation!", "Thin walled only!"},
-            {"Uprofile", plates, "Approximation!", "Thin walled only!"},
-            {"Cprofile", plates, "Approximation!", "Thin walled only!"},
-            {"Circle", {"r1", "r2"}, nullptr, nullptr},
-            {"Oval", plates, "Approximation!", "h/w = (h-2*t1)/(w-2*t2)!"},
-        };
-        return shapes[code];
-    }
+    static const ShapeView& Shape(int code) { return ExpectedShape(code); }
 
     void CheckSectionGroup(int code) {
         for (int other = 0; other < 16; ++other)
             QVERIFY2(ShowsDown(Form(), Shape(other).button) == (other == code),
                      Shape(other).button);
         const ShapeView& shape = Shape(code);
-        for (const QString field : {"h", "w", "t1", "t2", "r1", "r2", "s"}) {
+        for (const QString& field : kDimensionFields) {
             const bool shown = shape.fields.contains(field);
             QVERIFY2(ShownOnPage(Form(), field) == shown, qPrintable(field));
             QVERIFY2(ShownOnPage(Form(), field + "Label") == shown, qPrintable(field));
@@ -181,19 +151,12 @@ class ChoosingTest : public QObject {
     }
 
     void loadCases_data() {
-        // Each case's button and the controls it shows, written out here.
         QTest::addColumn<int>("loadCase");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("shown");
-        const QStringList point{"FLabel",    "Bending_F", "PosLabel",
-                                "Bending_s", "Pos2Label", "Bending_xm"};
-        const QStringList line{"qLabel", "Bending_q"};
-        QTest::newRow("BeamConc") << 0 << "BeamConc" << point;
-        QTest::newRow("BeamLine") << 1 << "BeamLine" << line;
-        QTest::newRow("BeampConc") << 2 << "BeampConc" << point;
-        QTest::newRow("BeampLine") << 3 << "BeampLine" << line;
-        QTest::newRow("CantiConc") << 4 << "CantiConc" << QStringList{"FLabel", "Bending_F"};
-        QTest::newRow("CantiLine") << 5 << "CantiLine" << line;
+        for (int c = 0; c < 6; ++c)
+            QTest::newRow(ExpectedLoadCase(c).button)
+                << c << QString(ExpectedLoadCase(c).button) << ExpectedLoadCase(c).shown;
     }
     void loadCases() {
         QFETCH(int, loadCase);
@@ -202,12 +165,10 @@ class ChoosingTest : public QObject {
         PressNamed("BendingTab");
         PressNamed(button, Qt::RightButton);
         QCOMPARE(Form().LoadCase, loadCase);
-        for (const char* other :
-             {"BeamConc", "BeamLine", "BeampConc", "BeampLine", "CantiConc", "CantiLine"})
-            QCOMPARE(ShowsDown(Form(), other), other == button);
-        for (const char* control : {"FLabel", "Bending_F", "PosLabel", "Bending_s", "qLabel",
-                                    "Bending_q", "Pos2Label", "Bending_xm"})
-            QVERIFY2(ShownOnPage(Form(), control) == shown.contains(control), control);
+        for (int other = 0; other < 6; ++other)
+            QCOMPARE(ShowsDown(Form(), ExpectedLoadCase(other).button), other == loadCase);
+        for (const QString& control : kLoadCaseControls)
+            QVERIFY2(ShownOnPage(Form(), control) == shown.contains(control), qPrintable(control));
         if (shown.contains("Bending_q"))
             QCOMPARE(Edit("Bending_q")->y(), 192);
         QCOMPARE(Labels(Form(), kBendingLabels), FreshBending(Form()));

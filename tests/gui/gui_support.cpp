@@ -123,6 +123,45 @@ QStringList Labels(TKalvero& form, const QStringList& names) {
     return texts;
 }
 
+const ShapeView& ExpectedShape(int code) {
+    static const QStringList plates{"h", "w", "t1", "t2"};
+    static const char* thin = "Thin walled only!";
+    static const ShapeView shapes[] = {
+        {"Rect", {"h", "w"}, "Approximation!", " "},
+        {"Rectpipe", plates, "Approximation!", thin},
+        {"Triangle", {"h", "w"}, "Approximation!", "Equilateral tri, h discarded"},
+        {"Trapez", {"h", "w", "s"}, "Not available!", " "},
+        {"DoubleT", plates, "Approximation!", thin},
+        {"Hprofile", plates, "Approximation!", thin},
+        {"Poly6", {"s"}, "Approximation!", " "},
+        {"Poly8", {"s"}, "Approximation!", " "},
+        {"Lprofile", plates, "Approximation!", thin},
+        {"Cross", plates, "Approximation!", thin},
+        {"Tprofile", plates, "Approximation!", thin},
+        {"t2profile", plates, "Approximation!", thin},
+        {"Uprofile", plates, "Approximation!", thin},
+        {"Cprofile", plates, "Approximation!", thin},
+        {"Circle", {"r1", "r2"}, nullptr, nullptr},
+        {"Oval", plates, "Approximation!", "h/w = (h-2*t1)/(w-2*t2)!"},
+    };
+    return shapes[code];
+}
+
+const LoadCaseView& ExpectedLoadCase(int loadCase) {
+    static const QStringList point{"FLabel",    "Bending_F", "PosLabel",
+                                   "Bending_s", "Pos2Label", "Bending_xm"};
+    static const QStringList line{"qLabel", "Bending_q"};
+    static const LoadCaseView cases[] = {
+        {"BeamConc", point},
+        {"BeamLine", line},
+        {"BeampConc", point},
+        {"BeampLine", line},
+        {"CantiConc", {"FLabel", "Bending_F"}},
+        {"CantiLine", line},
+    };
+    return cases[loadCase];
+}
+
 void FormTest::initTestCase() {
     zolk::ApplyLook();
     InstallMessageRecorder();

@@ -65,6 +65,28 @@ inline const QStringList kBucklingLabels{"Buck_Load", "Buck_Stress"};
 // Visible within its page, whether or not the page is shown.
 bool ShownOnPage(TKalvero& form, const QString& name);
 
+// What each shape and each load case shows, written out in the tests rather than read from
+// the tables the window runs on. A shape: its button, the dimension fields it shows (each
+// with its caption "<field>Label") and its two notes (null: both hidden). A load case: its
+// button and the controls of the Bending page it shows.
+struct ShapeView {
+    const char* button;
+    QStringList fields;
+    const char* approx1;
+    const char* approx2;
+};
+const ShapeView& ExpectedShape(int code); // 0..15
+struct LoadCaseView {
+    const char* button;
+    QStringList shown;
+};
+const LoadCaseView& ExpectedLoadCase(int loadCase); // 0..5
+inline const QStringList kDimensionFields{"h", "w", "t1", "t2", "r1", "r2", "s"};
+inline const QStringList kLoadCaseControls{"FLabel", "Bending_F", "PosLabel",  "Bending_s",
+                                           "qLabel", "Bending_q", "Pos2Label", "Bending_xm"};
+// The buttons of each group: sections by code, load cases by code, columns by case.
+inline const QStringList kBucklingButtons{"BuckFree", "BuckPin1", "BuckPin2", "BuckSlide"};
+
 // The fixture of window tests that take a fresh, active form for each test function, with
 // the program's look and its messages recorded; a test that leaves a message fails.
 class FormTest : public QObject {

@@ -71,31 +71,31 @@ class RandomEventsTest : public QObject {
         if (Background(Find(Form(), kTabs[visiblePage])) != QColor(128, 128, 128))
             return "the gray tab is not the visible page's";
 
-        const std::array<std::uint8_t, 3> codes{Form().SectionCode, Form().LoadCase,
-                                                Form().BucklingCase};
-        const std::array<zolk::ButtonGroup, 3> groups{
-            zolk::ButtonGroup::Section, zolk::ButtonGroup::LoadCase, zolk::ButtonGroup::Buckling};
-        for (int g = 0; g < 3; ++g)
-            for (const auto& row : zolk::kPictureButtons)
-                if (row.group == groups[g] &&
-                    ShowsDown(Form(), row.button.data()) != (row.code == codes[g]))
-                    return "wrong DN picture on " + TableText(row.button);
+        // Against the expectations written in the tests, not the window's own tables.
+        for (int code = 0; code < 16; ++code)
+            if (ShowsDown(Form(), ExpectedShape(code).button) != (code == Form().SectionCode))
+                return QString("wrong DN picture on ") + ExpectedShape(code).button;
+        for (int code = 0; code < 6; ++code)
+            if (ShowsDown(Form(), ExpectedLoadCase(code).button) != (code == Form().LoadCase))
+                return QString("wrong DN picture on ") + ExpectedLoadCase(code).button;
+        for (int code = 0; code < 4; ++code)
+            if (ShowsDown(Form(), kBucklingButtons[code].toLatin1()) !=
+                (code == Form().BucklingCase))
+                return "wrong DN picture on " + kBucklingButtons[code];
 
-        const auto& shape = zolk::kSectionShapes[Form().SectionCode];
-        for (std::size_t g = 0; g < 4; ++g)
-            for (std::string_view name : zolk::kDimensionGroups[g])
-                if (!name.empty() && ShownOnPage(Form(), TableText(name)) != shape.groupShown[g])
-                    return "visibility of " + TableText(name);
-        if (ShownOnPage(Form(), "Approx1") != shape.notesShown ||
-            (shape.notesShown && (Text(Form(), "Approx1") != TableText(shape.approx1) ||
-                                  Text(Form(), "Approx2") != TableText(shape.approx2))))
+        const ShapeView& shape = ExpectedShape(Form().SectionCode);
+        for (const QString& field : kDimensionFields)
+            if (ShownOnPage(Form(), field) != shape.fields.contains(field) ||
+                ShownOnPage(Form(), field + "Label") != shape.fields.contains(field))
+                return "visibility of " + field;
+        if (ShownOnPage(Form(), "Approx1") != (shape.approx1 != nullptr) ||
+            (shape.approx1 && (Text(Form(), "Approx1") != shape.approx1 ||
+                               Text(Form(), "Approx2") != shape.approx2)))
             return "notes";
-        const auto& loadCase = zolk::kLoadCases[Form().LoadCase];
-        const bool shown[] = {loadCase.force, loadCase.position, loadCase.lineLoad,
-                              loadCase.positionResult};
-        for (std::size_t i = 0; i < zolk::kLoadCaseControls.size(); ++i)
-            if (ShownOnPage(Form(), TableText(zolk::kLoadCaseControls[i])) != shown[i / 2])
-                return "visibility of " + TableText(zolk::kLoadCaseControls[i]);
+        const LoadCaseView& loadCase = ExpectedLoadCase(Form().LoadCase);
+        for (const QString& control : kLoadCaseControls)
+            if (ShownOnPage(Form(), control) != loadCase.shown.contains(control))
+                return "visibility of " + control;
 
         static const QRegularExpression exponent("^-?[0-9]\\.[0-9]{3}E[+-][0-9]{2,3}$");
         static const QRegularExpression fixed("^-?[0-9]+\\.[0-9]$");
@@ -140,9 +140,12 @@ class RandomEventsTest : public QObject {
         QList<QWidget*> targets;
         for (const char* tab : kTabs)
             targets << Find(Form(), tab);
-        for (const auto& row : zolk::kPictureButtons)
-            if (row.group != zolk::ButtonGroup::Exit)
-                targets << Find(Form(), row.button.data());
+        for (int code = 0; code < 16; ++code)
+            targets << Find(Form(), ExpectedShape(code).button);
+        for (int code = 0; code < 6; ++code)
+            targets << Find(Form(), ExpectedLoadCase(code).button);
+        for (const QString& button : kBucklingButtons)
+            targets << Form().findChild<QWidget*>(button);
         for (auto* radio : Form().findChildren<QRadioButton*>())
             targets << radio;
         for (auto* edit : Form().findChildren<QLineEdit*>())
