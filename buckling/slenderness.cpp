@@ -2,7 +2,6 @@
 #include "buckling/buckling.h"
 #include "number/usable.h"
 
-#include <array>
 #include <cmath>
 
 namespace zolk {
