@@ -50,12 +50,13 @@ BeamDiagram::BeamDiagram(QWidget* parent) : QWidget(parent) {
 
 void BeamDiagram::setBeam(const zolk::BeamLine& beam) {
     beam_ = beam;
-    setAccessibleDescription(Describe(beam).join(QLatin1Char('\n')));
+    extremes_ = zolk::BeamExtremesOf(beam);
+    description_ = Describe(beam, extremes_);
+    setAccessibleDescription(description_.join(QLatin1Char('\n')));
     update();
 }
 
-QStringList BeamDiagram::Describe(const zolk::BeamLine& beam) {
-    const zolk::BeamExtremes e = zolk::BeamExtremesOf(beam);
+QStringList BeamDiagram::Describe(const zolk::BeamLine& beam, const zolk::BeamExtremes& e) {
     const zolk::Reactions r = zolk::BeamReactions(beam);
     const double l = beam.length;
     QStringList lines;
@@ -118,9 +119,10 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
         const QPointF head[] = {{x, tip}, {x - 2.5, tip + d}, {x + 2.5, tip + d}};
         p.drawPolygon(head, 3);
     };
-    const bool point = beam.loadCase == 0 || beam.loadCase == 2 || beam.loadCase == 4;
+    const bool point = zolk::CarriesPointLoad(beam.loadCase);
+    const double a = beam.alpha * l; // where F acts between supports
     if (point) {
-        const double at = beam.loadCase == 4 ? l : beam.a;
+        const double at = beam.loadCase == 4 ? l : a;
         arrow(px(at), 18, beam.force >= 0);
     } else {
         // Clear of the clamps at the ends.
@@ -132,7 +134,7 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
 
     // The three strips.
-    const zolk::BeamExtremes e = zolk::BeamExtremesOf(beam);
+    const zolk::BeamExtremes& e = extremes_;
     const Strip strips[] = {
         {QStringLiteral("Shear force V [N]"), QStringLiteral("N"), kShear, e.shear, e.shearAt,
          false},
@@ -151,7 +153,7 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
     for (int i = 0; i <= samples; ++i)
         xs.push_back(l * i / samples);
     if (point && beam.loadCase != 4)
-        xs.insert(std::upper_bound(xs.begin(), xs.end(), beam.a), beam.a);
+        xs.insert(std::upper_bound(xs.begin(), xs.end(), a), a);
     std::vector<zolk::BeamPoint> at(xs.size());
     std::vector<double> shearRight(xs.size());
     for (std::size_t i = 0; i < xs.size(); ++i) {
@@ -230,7 +232,7 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
 
     // The reactions, on two lines where they do not fit on one, and the signs the curves
     // follow.
-    QStringList lines{Describe(beam).last()};
+    QStringList lines{description_.last()};
     if (metrics.horizontalAdvance(lines[0]) > width() - 4) {
         const qsizetype moments = lines[0].indexOf(QStringLiteral(", left moment"));
         lines = QStringList{lines[0].left(moments),

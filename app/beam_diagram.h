@@ -17,11 +17,14 @@ class BeamDiagram : public QWidget {
     const zolk::BeamLine& beam() const { return beam_; }
 
     // The description's lines, one per item: the three extremes and the reactions.
-    static QStringList Describe(const zolk::BeamLine& beam);
+    static QStringList Describe(const zolk::BeamLine& beam, const zolk::BeamExtremes& extremes);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     zolk::BeamLine beam_;
+    // Worked out once per beam, for the description and every paint.
+    zolk::BeamExtremes extremes_;
+    QStringList description_;
 };

@@ -54,14 +54,13 @@ double Times(const Scale& scale, double polynomial) {
 // (or L^4 for q) over E I; zero without a load.
 struct Scales {
     Scale shear, moment, deflection;
-    bool point = true;
 };
 
 Scales ScalesOf(const BeamLine& beam) {
     Scales s;
-    s.point = beam.loadCase == 0 || beam.loadCase == 2 || beam.loadCase == 4;
-    const double load = s.point ? beam.force : beam.lineLoad;
-    const int extra = s.point ? 0 : 1; // q carries one more L
+    const bool point = CarriesPointLoad(beam.loadCase);
+    const double load = point ? beam.force : beam.lineLoad;
+    const int extra = point ? 0 : 1; // q carries one more L
     s.shear = Product({{load, 1}, {beam.length, extra}});
     s.moment = Product({{load, 1}, {beam.length, 1 + extra}});
     s.deflection = Product(
@@ -157,10 +156,8 @@ BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase, const Be
                   (loadCase != 0 || lengthUsable);
     beam.deflection = beam.forces && lengthUsable && member.inertia >= kUsable &&
                       member.modulus >= kUsable && member.youngsModulus >= kUsable;
-    if (pointBetweenSupports && result.positionValid) {
+    if (pointBetweenSupports && result.positionValid)
         beam.alpha = 0.01 * ReadOrZero(texts.position);
-        beam.a = beam.alpha * member.length;
-    }
     return beam;
 }
 

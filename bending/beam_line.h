@@ -16,8 +16,7 @@ struct BeamLine {
     std::uint8_t loadCase = 0;
     double force = 0;         // F, N
     double lineLoad = 0;      // q, N/mm
-    double a = 0;             // where F acts, mm from the left: s per cent of L
-    double alpha = 0;         // the same as a fraction of L, straight from s
+    double alpha = 0;         // where F acts between supports, as a fraction of L: s / 100
     double length = 0;        // L, mm
     double youngsModulus = 0; // E, N/mm^2
     double inertia = 0;       // I, mm^4

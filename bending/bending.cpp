@@ -70,6 +70,14 @@ Fault Rescued(LoadCaseFunction run, bool pointLoad, const bending::LoadInputs& i
     return Fault::None;
 }
 
+} // namespace
+
+bool CarriesPointLoad(std::uint8_t loadCase) {
+    return loadCase < kLoadCaseCount && kLoadCases[loadCase].pointLoad;
+}
+
+namespace {
+
 // A field that is not a number counts as 0.
 double ReadField(std::string_view text, bool& valid) {
     const std::optional<double> number = ReadNumber(text);

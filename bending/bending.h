@@ -35,6 +35,9 @@ struct BendingResult {
     Fault fault = Fault::None; // all four values 0 when set
 };
 
+// Whether load case 0..5 carries a point load F (0, 2 and 4) rather than a line load q.
+bool CarriesPointLoad(std::uint8_t loadCase);
+
 // Reads the three fields (a text that is no number counts as 0 and is marked; s outside
 // 0..100 is marked too) and runs load case 0..5 on the member: M always, sigma when I, W
 // and L are usable, delta when E is too; the point loads between supports need a valid s
