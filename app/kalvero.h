@@ -133,7 +133,6 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void LoadFinePicturesFor(qreal ratio);
     void OnScreenChanged();
     void ShowPicture(int button, bool down);
-    PictureBox* Button(int index) const;
     void WireEvents();
     void OnFocusChanged(QWidget* old, QWidget* now);
     void ReportFault(zolk::Fault fault);

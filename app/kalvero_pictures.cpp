@@ -25,6 +25,12 @@ QImage LoadPicture(const QString& root, const QString& name) {
     return image;
 }
 
+// The resource name of picture k of ButtonPictures: the pair's base with "_UP" or "_DN".
+QString PictureName(int k) {
+    return TableText(pictures::PictureBase(kPictureButtons[k / 2].pictures)) +
+           (k % 2 ? QStringLiteral("_DN") : QStringLiteral("_UP"));
+}
+
 // The picture drawn for a device pixel ratio of 2, under the name with "@2x" appended.
 QImage LoadFinePicture(const QString& root, const QString& name) {
     QImage image = LoadPicture(root, name + QStringLiteral("@2x"));
@@ -33,10 +39,6 @@ QImage LoadFinePicture(const QString& root, const QString& name) {
 }
 
 } // namespace
-
-PictureBox* TKalvero::Button(int index) const {
-    return buttons_[index];
-}
 
 // The one place where controls are found by name: every table row's widgets, once.
 template <typename Widget> Widget* TKalvero::Bound(std::string_view name) const {
@@ -119,10 +121,8 @@ void TKalvero::ShowPicture(int button, bool down) {
 void TKalvero::LoadFinePicturesFor(qreal ratio) {
     if (!PictureBox::UsesFinePicture(ratio) || !FinePictures[0].isNull())
         return;
-    for (int k = 0; k < kPictureCount; ++k) {
-        const QString base = TableText(pictures::PictureBase(kPictureButtons[k / 2].pictures));
-        FinePictures[k] = LoadFinePicture(pictureRoot_, base + (k % 2 ? "_DN" : "_UP"));
-    }
+    for (int k = 0; k < kPictureCount; ++k)
+        FinePictures[k] = LoadFinePicture(pictureRoot_, PictureName(k));
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
         buttons_[i]->setPicture(ButtonPictures[shownPicture_[i]], FinePictures[shownPicture_[i]]);
     ZOLK->setPicture(ZOLK->picture(), LoadFinePicture(pictureRoot_, QStringLiteral("ZOLK")));
@@ -135,11 +135,8 @@ void TKalvero::LoadLogo(const QString& pictureRoot) {
 void TKalvero::MakePicturePairs(const QString& pictureRoot) {
     for (int i = 0; i < static_cast<int>(kPictureButtons.size()); ++i) {
         const auto& row = kPictureButtons[i];
-        const QString base = TableText(pictures::PictureBase(row.pictures));
-        for (int down = 0; down < 2; ++down) {
-            const int k = 2 * i + down;
-            const QString name = base + (down ? "_DN" : "_UP");
-            ButtonBitmaps[k] = LoadPicture(pictureRoot, name);
+        for (const int k : {2 * i, 2 * i + 1}) {
+            ButtonBitmaps[k] = LoadPicture(pictureRoot, PictureName(k));
             ButtonPictures[k] = ButtonBitmaps[k];
         }
         const bool startsDown = row.group != ButtonGroup::Exit && row.code == StartCode(row.group);

@@ -120,7 +120,7 @@ void TKalvero::NameControls() {
         const QString name = caption->text().simplified();
         if (auto* result = qobject_cast<QLabel*>(buddy)) {
             resultCaptions_.insert(result, name);
-            result->setAccessibleName(name + QStringLiteral(": ") + result->text());
+            WriteResult(result, result->text());
         } else {
             buddy->setAccessibleName(name);
         }
