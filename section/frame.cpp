@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace zolk {
 namespace {
@@ -73,7 +74,7 @@ AxisValues Complete(const section::SecondAxis& s, const SectionValues& v) {
         // which loses its digits for a wide, thin angle; and never above I or Iz.
         const double product = v.inertia * s.inertiaZ - s.product * s.product;
         a.principalMin = std::clamp(product / a.principalMax, 0.0, std::min(v.inertia, s.inertiaZ));
-        double degrees = (180 - std::atan2(s.product, half) * (180 / 3.141592653589793)) / 2;
+        double degrees = (180 - std::atan2(s.product, half) * (180 / std::numbers::pi)) / 2;
         if (degrees > 90)
             degrees -= 180;
         a.weakAxisAngle = degrees;
@@ -156,8 +157,6 @@ Fault Rescued(std::uint8_t code, const Dimensions& d, Fault first, Evaluated& va
         return first;
     std::array<double, kResultCount> full{};
     for (std::size_t i = 0; i < small.size(); ++i) {
-        if (std::isnan(small[i]))
-            return Fault::InvalidOperation;
         const std::optional<double> value =
             Rescale(small[i], static_cast<long long>(kLengthPower[i]) * k);
         if (!value)
