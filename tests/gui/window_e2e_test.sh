@@ -6,15 +6,6 @@ set -uo pipefail
 zolk="$1"
 source "$(dirname "$0")/../../scripts/display.sh"
 source "$(dirname "$0")/../check.sh"
-work=$(mktemp -d)
-zolk_pid=""
-cleanup() {
-    [[ -n "$zolk_pid" ]] && kill "$zolk_pid" 2>/dev/null
-    stop_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 
 # Starts zolk on the current display and sets wid to its window, or fails.
 start_zolk() {
@@ -53,10 +44,6 @@ shape_of() {
         sed -n 's/.*[Ww]indow shape extents: *\([0-9]*\)x\([0-9]*\)+\([-0-9]*\)+\([-0-9]*\).*/\1 \2 \3 \4/p' | head -1)
     read -r x y < <(position)
     echo "${w}x${h}+$((x + dx))+$((y + dy))"
-}
-pixel() { # x y: "r,g,b" of the screen
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 # Drags with a button from (x, y) by (dx, dy) in ten steps: each motion arrives while the
 # window may still be on its way.
@@ -152,7 +139,6 @@ read -r x1 y1 < <(position)
 echo "dragged to $x1,$y1"
 check "the margin drags the window above the screen's top" test "$y1" = "-150"
 check "after the drag the Length field is on the screen" test "$(pixel $((x1 + 188)) $((y1 + 795)))" = "192,192,192"
-import -window root "$work/small.png" 2>/dev/null
 kill "$zolk_pid" 2>/dev/null
 wait "$zolk_pid" 2>/dev/null
 zolk_pid=""

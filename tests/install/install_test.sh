@@ -9,15 +9,6 @@ build="$1"
 source="$2"
 source "$source/scripts/display.sh"
 source "$source/tests/check.sh"
-work=$(mktemp -d)
-zolk_pid=""
-cleanup() {
-    [[ -n "$zolk_pid" ]] && kill "$zolk_pid" 2>/dev/null
-    stop_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 
 id=org.zolk.Zolk
 # The files a prefix must hold; prints what is missing.
@@ -49,8 +40,7 @@ starts() {
         [[ -z "$wid" ]] &&
             wid=$(xdotool search --onlyvisible --pid "$zolk_pid" --name '^ZOLK$' 2>/dev/null | head -1)
         if [[ -n "$wid" ]]; then
-            margin=$(import -window root -crop 1x1+240+500 -depth 8 txt:- 2>/dev/null |
-                sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p')
+            margin=$(pixel 240 500)
             [[ "$margin" == "0,0,0" ]] && break
         fi
         sleep 0.1
