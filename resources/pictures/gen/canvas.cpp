@@ -185,7 +185,8 @@ void Canvas::arrowhead(int x, int y, double dx, double dy, Colour c, int length)
         const Point tip{axis.x + 0.5 / s * dx, axis.y + 0.5 / s * dy};
         const double half = 0.6 * length;
         const Point base{tip.x - length * dx, tip.y - length * dy};
-        fillPolygon({tip, {base.x - half * dy, base.y + half * dx},
+        fillPolygon({tip,
+                     {base.x - half * dy, base.y + half * dx},
                      {base.x + half * dy, base.y - half * dx}},
                     c);
         setDevice(x * scale_, y * scale_, c);
@@ -248,12 +249,12 @@ int Canvas::count(Colour c) const {
     return int(std::count(pixels_.begin(), pixels_.end(), c));
 }
 
-void Canvas::lineThroughCentroid(int x0, int x1, Colour of, Colour c) {
+double Canvas::centroidY(Colour c) const {
     double sum = 0;
     int n = 0;
     for (int y = 0; y < deviceHeight(); ++y) {
         for (int x = 0; x < deviceWidth(); ++x) {
-            if (deviceAt(x, y) == of) {
+            if (deviceAt(x, y) == c) {
                 sum += y + 0.5;
                 ++n;
             }
@@ -262,26 +263,19 @@ void Canvas::lineThroughCentroid(int x0, int x1, Colour of, Colour c) {
     if (n == 0) {
         throw std::logic_error("centroid of nothing");
     }
-    const int row = int(std::floor(sum / n));
-    deviceLine(x0 * scale_, row, x1 * scale_, row, 1, 0, c);
+    return sum / n;
 }
 
 int Canvas::centroidRow(Colour c) const {
-    const double s = scale_;
-    double sum = 0;
-    int n = 0;
-    for (int y = 0; y < deviceHeight(); ++y) {
-        for (int x = 0; x < deviceWidth(); ++x) {
-            if (deviceAt(x, y) == c) {
-                sum += (y + 0.5) / s;
-                ++n;
-            }
-        }
-    }
-    if (n == 0) {
-        throw std::logic_error("centroid of nothing");
-    }
-    return int(std::floor(sum / n));
+    return int(std::floor(centroidY(c) / scale_));
+}
+
+int Canvas::centroidDeviceRow(Colour c) const {
+    return int(std::floor(centroidY(c)));
+}
+
+void Canvas::lineOnDeviceRow(int x0, int x1, int deviceRow, Colour c) {
+    deviceLine(x0 * scale_, deviceRow, x1 * scale_, deviceRow, 1, 0, c);
 }
 
 } // namespace pictures

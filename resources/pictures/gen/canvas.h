@@ -86,15 +86,18 @@ class Canvas {
     // Every pixel of colour c, drawn onto this canvas from another of the same size.
     void overlay(const Canvas& other, Colour c);
     int count(Colour c) const;
-    // The row that holds the centroid of all pixels of colour c.
+    // The row that holds the centroid of all pixels of colour c, and the device row that
+    // holds it (at scale 2 the nearer of the row's two).
     int centroidRow(Colour c) const;
-    // A horizontal line from column x0 to x1 on the device row that holds that centroid: at
-    // scale 1 the same as a line on centroidRow, at scale 2 the nearer of its two rows.
-    void lineThroughCentroid(int x0, int x1, Colour of, Colour c);
+    int centroidDeviceRow(Colour c) const;
+    // A horizontal line, one device pixel high, from column x0 to x1 on a device row.
+    void lineOnDeviceRow(int x0, int x1, int deviceRow, Colour c);
 
   private:
     std::size_t index(int x, int y) const { return std::size_t(y) * deviceWidth() + x; }
     void deviceLine(int x0, int y0, int x1, int y1, int on, int off, Colour c);
+    // The mean height of the centres of the device pixels of colour c, in device rows.
+    double centroidY(Colour c) const;
 
     int width_;
     int height_;

@@ -13,10 +13,7 @@ int Drawing::finishSection() {
     canvas_.overlay(section_, kSection);
     axisRow_ = section_.centroidRow(kSection);
     // One pixel of background stays all round, so that the tile keeps its edge.
-    Canvas axis(section_.width(), section_.height(), kBackground, section_.scale());
-    axis.overlay(section_, kSection);
-    axis.lineThroughCentroid(1, canvas_.width() - 2, kSection, kAxis);
-    canvas_.overlay(axis, kAxis);
+    canvas_.lineOnDeviceRow(1, canvas_.width() - 2, section_.centroidDeviceRow(kSection), kAxis);
     return axisRow_;
 }
 
