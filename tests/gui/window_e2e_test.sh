@@ -13,7 +13,7 @@ start_zolk() {
     zolk_pid=$!
     wid=""
     for _ in $(seq 300); do
-        wid=$(xdotool search --onlyvisible --pid "$zolk_pid" --name '^ZOLK$' 2>/dev/null | head -1)
+        wid=$(zolk_windows | head -1)
         [[ -n "$wid" ]] && break
         sleep 0.1
     done
@@ -99,8 +99,7 @@ sleep 0.3
 xdotool key ctrl+a type 1e200
 box=""
 for _ in $(seq 50); do
-    box=$(xdotool search --onlyvisible --pid "$zolk_pid" --name '^ZOLK$' 2>/dev/null |
-        grep -v "^$wid\$" | head -1)
+    box=$(zolk_windows | grep -v "^$wid\$" | head -1)
     [[ -n "$box" ]] && break
     sleep 0.1
 done
@@ -139,8 +138,6 @@ read -r x1 y1 < <(position)
 echo "dragged to $x1,$y1"
 check "the margin drags the window above the screen's top" test "$y1" = "-150"
 check "after the drag the Length field is on the screen" test "$(pixel $((x1 + 188)) $((y1 + 795)))" = "192,192,192"
-kill "$zolk_pid" 2>/dev/null
-wait "$zolk_pid" 2>/dev/null
-zolk_pid=""
+stop_zolk
 
 summary

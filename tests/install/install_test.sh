@@ -38,16 +38,14 @@ starts() {
     zolk_pid=$!
     for _ in $(seq 400); do
         [[ -z "$wid" ]] &&
-            wid=$(xdotool search --onlyvisible --pid "$zolk_pid" --name '^ZOLK$' 2>/dev/null | head -1)
+            wid=$(zolk_windows | head -1)
         if [[ -n "$wid" ]]; then
             margin=$(pixel 240 500)
             [[ "$margin" == "0,0,0" ]] && break
         fi
         sleep 0.1
     done
-    kill "$zolk_pid" 2>/dev/null
-    wait "$zolk_pid" 2>/dev/null
-    zolk_pid=""
+    stop_zolk
     [[ -n "$wid" && "$margin" == "0,0,0" ]] || {
         echo "window ${wid:-none}, margin pixel ${margin:-none}"
         cat "$work/zolk.log"
