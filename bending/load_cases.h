@@ -33,27 +33,21 @@ struct LoadResults {
 // Each case gives M, sigma and delta for its inputs and usable flags: zero where a needed
 // value is missing. M grows with F L (point loads) or q L^2 (line loads), sigma with M / W,
 // delta with M L^2 / (E I); xm is a fraction of L.
-using LoadCaseFunction = LoadResults (*)(const LoadInputs&);
+using LoadCaseOf = LoadResults(const LoadInputs& in);
+using LoadCaseFunction = LoadCaseOf*;
 
-LoadResults ClampedPointLoad(const LoadInputs& in);    // 0
-LoadResults ClampedLineLoad(const LoadInputs& in);     // 1
-LoadResults PinnedPointLoad(const LoadInputs& in);     // 2
-LoadResults PinnedLineLoad(const LoadInputs& in);      // 3
-LoadResults CantileverPointLoad(const LoadInputs& in); // 4
-LoadResults CantileverLineLoad(const LoadInputs& in);  // 5
+// In the order of their codes, 0 to 5.
+LoadCaseOf ClampedPointLoad, ClampedLineLoad, PinnedPointLoad, PinnedLineLoad, CantileverPointLoad,
+    CantileverLineLoad;
 
 // How a case made its results r from its inputs: fills formula and terms of the slots of w
 // (M, sigma, delta, x_m) whose results it computed, and the case's description. Slots of
 // results it did not compute are left without a formula.
-using LoadCaseWorkingFunction = void (*)(const LoadInputs& in, const LoadResults& r,
-                                         BendingWorking& w);
+using LoadCaseWorkingOf = void(const LoadInputs& in, const LoadResults& r, BendingWorking& w);
+using LoadCaseWorkingFunction = LoadCaseWorkingOf*;
 
-void ClampedPointLoadWorking(const LoadInputs& in, const LoadResults& r, BendingWorking& w);
-void ClampedLineLoadWorking(const LoadInputs& in, const LoadResults& r, BendingWorking& w);
-void PinnedPointLoadWorking(const LoadInputs& in, const LoadResults& r, BendingWorking& w);
-void PinnedLineLoadWorking(const LoadInputs& in, const LoadResults& r, BendingWorking& w);
-void CantileverPointLoadWorking(const LoadInputs& in, const LoadResults& r, BendingWorking& w);
-void CantileverLineLoadWorking(const LoadInputs& in, const LoadResults& r, BendingWorking& w);
+LoadCaseWorkingOf ClampedPointLoadWorking, ClampedLineLoadWorking, PinnedPointLoadWorking,
+    PinnedLineLoadWorking, CantileverPointLoadWorking, CantileverLineLoadWorking;
 
 // The six load cases by code: their formulas, whether they carry a point load F (or a line
 // load q), and their working.

@@ -40,8 +40,7 @@ SectionValues DoubleT(const Dimensions& d) {
     v.area = w * h - (w - t2) * (h - 2 * t1);
     v.inertia = (w * Cube(h) - (w - t2) * Cube(h - 2 * t1)) * (1.0 / 12);
     v.modulus = 2 * v.inertia / h;
-    v.polarInertia = kTorsionIH * ((h - 2 * t1) * Cube(t2) + 2 * w * Cube(t1));
-    v.polarModulus = v.polarInertia / std::max(t1, t2);
+    SetPlateTorsion(v, kTorsionIH, (h - 2 * t1) * Cube(t2) + 2 * w * Cube(t1), t1, t2);
     return v;
 }
 
@@ -52,8 +51,7 @@ SectionValues HProfile(const Dimensions& d) {
     v.area = (w - 2 * t2) * t1 + 2 * h * t2;
     v.inertia = ((w - 2 * t2) * Cube(t1) + 2 * t2 * Cube(h)) * (1.0 / 12);
     v.modulus = 2 * v.inertia / h;
-    v.polarInertia = kTorsionIH * ((w - 2 * t2) * Cube(t1) + 2 * h * Cube(t2));
-    v.polarModulus = v.polarInertia / std::max(t1, t2);
+    SetPlateTorsion(v, kTorsionIH, (w - 2 * t2) * Cube(t1) + 2 * h * Cube(t2), t1, t2);
     return v;
 }
 
@@ -61,8 +59,7 @@ SectionValues HProfile(const Dimensions& d) {
 SectionValues LProfile(const Dimensions& d) {
     const auto [h, w, t1, t2] = Plates(d);
     SectionValues v = AngleOrT(d);
-    v.polarInertia = kTorsionAngle * ((w - t2) * Cube(t1) + h * Cube(t2));
-    v.polarModulus = v.polarInertia / std::max(t1, t2);
+    SetPlateTorsion(v, kTorsionAngle, (w - t2) * Cube(t1) + h * Cube(t2), t1, t2);
     return v;
 }
 
@@ -70,8 +67,7 @@ SectionValues LProfile(const Dimensions& d) {
 SectionValues TProfile(const Dimensions& d) {
     const auto [h, w, t1, t2] = Plates(d);
     SectionValues v = AngleOrT(d);
-    v.polarInertia = kTorsionTUC * (w * Cube(t1) + (h - t1) * Cube(t2));
-    v.polarModulus = v.polarInertia / std::max(t1, t2);
+    SetPlateTorsion(v, kTorsionTUC, w * Cube(t1) + (h - t1) * Cube(t2), t1, t2);
     return v;
 }
 
@@ -82,8 +78,7 @@ SectionValues SideTProfile(const Dimensions& d) {
     v.area = h * t2 + (w - t2) * t1;
     v.inertia = (t2 * Cube(h) + (w - t2) * Cube(t1)) * (1.0 / 12);
     v.modulus = (t2 * Cube(h) + (w - t2) * Cube(t1)) / (6 * h);
-    v.polarInertia = kTorsionTUC * ((w - t2) * Cube(t1) + h * Cube(t2));
-    v.polarModulus = v.polarInertia / std::max(t1, t2);
+    SetPlateTorsion(v, kTorsionTUC, (w - t2) * Cube(t1) + h * Cube(t2), t1, t2);
     return v;
 }
 
@@ -97,8 +92,7 @@ SectionValues UProfile(const Dimensions& d) {
     v.inertia = ((w - 2 * t2) * Cube(t1) + 2 * t2 * Cube(h)) * (1.0 / 3) -
                 ((w - 2 * t2) * t1 + 2 * t2 * h) * Square(e);
     v.modulus = ModulusFromTop(v.inertia, h, e);
-    v.polarInertia = kTorsionTUC * ((w - 2 * t2) * Cube(t1) + 2 * h * Cube(t2));
-    v.polarModulus = v.polarInertia / std::max(t1, t2);
+    SetPlateTorsion(v, kTorsionTUC, (w - 2 * t2) * Cube(t1) + 2 * h * Cube(t2), t1, t2);
     return v;
 }
 
@@ -109,8 +103,7 @@ SectionValues CProfile(const Dimensions& d) {
     v.area = w * h - (w - t2) * (h - 2 * t1);
     v.inertia = (std::pow(h, 3) * w - std::pow(h - 2 * t1, 3) * (w - t2)) * (1.0 / 12);
     v.modulus = 2 * v.inertia / h;
-    v.polarInertia = kTorsionTUC * ((h - 2 * t1) * Cube(t2) + 2 * w * Cube(t1));
-    v.polarModulus = v.polarInertia / std::max(t1, t2);
+    SetPlateTorsion(v, kTorsionTUC, (h - 2 * t1) * Cube(t2) + 2 * w * Cube(t1), t1, t2);
     return v;
 }
 

@@ -67,18 +67,25 @@ std::vector<Term> PlateTerms(const Dimensions& d) {
     return {In("h", d.h), In("w", d.w), In("t1", d.t1), In("t2", d.t2)};
 }
 
-// The angle and the T: a top plate and a vertical plate, measured from the top edge.
+// A shape open downwards, measured from its top edge: A, then I by parallel axes with the
+// centroid's depth y (given by centroid), then W by the farther edge.
+void FromTopEdge(const Dimensions& d, const SectionValues& v, SectionWorking& w, const char* area,
+                 double y, const char* centroid, const char* inertia) {
+    Set(w[kA], area, PlateTerms(d));
+    std::vector<Term> terms = PlateTerms(d);
+    terms.push_back(Made("A", v.area, "mm²", ""));
+    terms.push_back(
+        Made("y", y, "mm", std::string("depth of the centroid below the top edge, ") + centroid));
+    Set(w[kI], inertia, terms);
+    ModulusByFibre(w[kW], v, std::max(y, d.h - y), "the farther edge, max(y, h - y)");
+}
+
+// The angle and the T: a top plate and a vertical plate.
 void AngleOrTWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w) {
     const double h = d.h, wd = d.w, t1 = d.t1, t2 = d.t2;
     const double y = (t2 * Square(h) + (wd - t2) * Square(t1)) * 0.5 / (t2 * h + (wd - t2) * t1);
-    Set(w[kA], "h·t2 + (w - t2)·t1", PlateTerms(d));
-    std::vector<Term> terms = PlateTerms(d);
-    terms.push_back(Made("A", v.area, "mm²", ""));
-    terms.push_back(Made("y", y, "mm",
-                         "depth of the centroid below the top edge, (t2·h² + (w - t2)·t1²) / "
-                         "(2·A)"));
-    Set(w[kI], "(t2·h³ + (w - t2)·t1³) / 3 - A·y²", terms);
-    ModulusByFibre(w[kW], v, std::max(y, h - y), "the farther edge, max(y, h - y)");
+    FromTopEdge(d, v, w, "h·t2 + (w - t2)·t1", y, "(t2·h² + (w - t2)·t1²) / (2·A)",
+                "(t2·h³ + (w - t2)·t1³) / 3 - A·y²");
 }
 
 // A profile of plates symmetric about the bending axis: W by the half height, Wt by the
@@ -92,6 +99,28 @@ void SymmetricPlates(const Dimensions& d, const SectionValues& v, SectionWorking
     Set(w[kJ], torsion, PlateTerms(d));
     ModulusByThickest(w[kWt], v, d.t1, d.t2);
     ThinWalledNotes(w, factor);
+}
+
+// The formulas of a regular polygon of s across the flats.
+struct PolygonFormulas {
+    const char* name;
+    const char* area;    // in s
+    const char* inertia; // in the one made term
+    const char* torsion; // J, a handbook coefficient times s⁴
+    const char* modulus; // Wt, a handbook coefficient times s³
+};
+
+// The hexagon and the octagon: W by the flats, J and Wt by handbook coefficients.
+void RegularPolygonWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w,
+                           const PolygonFormulas& f, Term made) {
+    const Term size = In("s", d.s);
+    Set(w[kA], f.area, {size});
+    Set(w[kI], f.inertia, {std::move(made)});
+    ModulusByFibre(w[kW], v, 0.5 * d.s, "the farthest fibre, s / 2");
+    Set(w[kJ], f.torsion, {size});
+    Set(w[kWt], f.modulus, {size});
+    TorsionNote(w, std::string("Approximation: handbook coefficients of the regular ") + f.name +
+                       ", s across the flats.");
 }
 
 } // namespace
@@ -149,29 +178,15 @@ void TrapezoidWorking(const Dimensions& d, const SectionValues& v, SectionWorkin
 }
 
 void HexagonWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w) {
-    const Term size = In("s", d.s);
-    Set(w[kA], "√3·s² / 2", {size});
-    Set(w[kI], "5·√3·a⁴ / 16", {Made("a", std::tan(kPi / 6) * d.s, "mm", "the side, s / √3")});
-    ModulusByFibre(w[kW], v, 0.5 * d.s, "the farthest fibre, s / 2");
-    Set(w[kJ], "0.115·s⁴", {size});
-    Set(w[kWt], "0.188·s³", {size});
-    const char* const note =
-        "Approximation: handbook coefficients of the regular hexagon, s across the flats.";
-    TorsionNote(w, note);
+    RegularPolygonWorking(d, v, w, {"hexagon", "√3·s² / 2", "5·√3·a⁴ / 16", "0.115·s⁴", "0.188·s³"},
+                          Made("a", std::tan(kPi / 6) * d.s, "mm", "the side, s / √3"));
 }
 
 void OctagonWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w) {
-    const Term size = In("s", d.s);
-    Set(w[kA], "2·(√2 - 1)·s²", {size});
-    Set(w[kI], "(2·√2 + 1)·R⁴ / 6",
-        {Made("R", 0.5 * d.s / std::cos(kPi / 8), "mm",
-              "the radius through the corners, s / (2·cos 22.5°)")});
-    ModulusByFibre(w[kW], v, 0.5 * d.s, "the farthest fibre, s / 2");
-    Set(w[kJ], "0.108·s⁴", {size});
-    Set(w[kWt], "0.185·s³", {size});
-    const char* const note =
-        "Approximation: handbook coefficients of the regular octagon, s across the flats.";
-    TorsionNote(w, note);
+    RegularPolygonWorking(d, v, w,
+                          {"octagon", "2·(√2 - 1)·s²", "(2·√2 + 1)·R⁴ / 6", "0.108·s⁴", "0.185·s³"},
+                          Made("R", 0.5 * d.s / std::cos(kPi / 8), "mm",
+                               "the radius through the corners, s / (2·cos 22.5°)"));
 }
 
 void CrossWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w) {
@@ -212,14 +227,8 @@ void UProfileWorking(const Dimensions& d, const SectionValues& v, SectionWorking
     const double h = d.h, wd = d.w, t1 = d.t1, t2 = d.t2;
     const double y =
         ((wd - 2 * t2) * Square(t1) + 2 * t2 * Square(h)) * 0.5 / ((wd - 2 * t2) * t1 + 2 * t2 * h);
-    Set(w[kA], "w·h - (w - 2·t2)·(h - t1)", PlateTerms(d));
-    std::vector<Term> terms = PlateTerms(d);
-    terms.push_back(Made("A", v.area, "mm²", ""));
-    terms.push_back(Made("y", y, "mm",
-                         "depth of the centroid below the top edge, ((w - 2·t2)·t1² + 2·t2·h²) / "
-                         "(2·A)"));
-    Set(w[kI], "((w - 2·t2)·t1³ + 2·t2·h³) / 3 - A·y²", terms);
-    ModulusByFibre(w[kW], v, std::max(y, h - y), "the farther edge, max(y, h - y)");
+    FromTopEdge(d, v, w, "w·h - (w - 2·t2)·(h - t1)", y, "((w - 2·t2)·t1² + 2·t2·h²) / (2·A)",
+                "((w - 2·t2)·t1³ + 2·t2·h³) / 3 - A·y²");
     Set(w[kJ], "(1.12 / 3)·((w - 2·t2)·t1³ + 2·h·t2³)", PlateTerms(d));
     ModulusByThickest(w[kWt], v, t1, t2);
     ThinWalledNotes(w, "1.12");

@@ -5,18 +5,14 @@
 #include "number/usable.h"
 #include "section/section.h"
 
+#include <algorithm>
+
 namespace zolk::section {
 
 // Each of h, w, t1, t2 and s is above 1e-10 or exactly 0; either r1 >= 1e-10 and
 // r1 > r2 >= 0, or r1 = 0 and r2 = -1.
 struct Dimensions {
-    double h = 0;
-    double w = 0;
-    double t1 = 0;
-    double t2 = 0;
-    double r1 = 0;
-    double r2 = 0;
-    double s = 0;
+    double h = 0, w = 0, t1 = 0, t2 = 0, r1 = 0, r2 = 0, s = 0; // in the fields' order
 };
 
 using FieldValidity = std::array<bool, kSectionFieldCount>;
@@ -39,25 +35,19 @@ inline PlateDimensions Plates(const Dimensions& d) {
     return {d.h, d.w, d.t1, d.t2};
 }
 
-// The five values of a shape whose dimensions passed its gate and limits.
-using ShapeFunction = SectionValues (*)(const Dimensions&);
+// J = factor · (the sum of b t³ over the plates) and Wt = J / tmax: the torsion of a
+// profile of straight plates, t1 and t2 thick.
+inline void SetPlateTorsion(SectionValues& v, double factor, double sumBt3, double t1, double t2) {
+    v.polarInertia = factor * sumBt3;
+    v.polarModulus = v.polarInertia / std::max(t1, t2);
+}
 
-SectionValues Rectangle(const Dimensions& d);
-SectionValues Triangle(const Dimensions& d);
-SectionValues Trapezoid(const Dimensions& d);
-SectionValues Hexagon(const Dimensions& d);
-SectionValues Octagon(const Dimensions& d);
-SectionValues Cross(const Dimensions& d);
-SectionValues Circle(const Dimensions& d);
-SectionValues Oval(const Dimensions& d);
-SectionValues RectangularTube(const Dimensions& d);
-SectionValues DoubleT(const Dimensions& d);
-SectionValues HProfile(const Dimensions& d);
-SectionValues LProfile(const Dimensions& d);
-SectionValues TProfile(const Dimensions& d);
-SectionValues SideTProfile(const Dimensions& d);
-SectionValues UProfile(const Dimensions& d);
-SectionValues CProfile(const Dimensions& d);
+// The five values of a shape whose dimensions passed its gate and limits.
+using ShapeValuesOf = SectionValues(const Dimensions& d);
+using ShapeFunction = ShapeValuesOf*;
+
+ShapeValuesOf Rectangle, RectangularTube, Triangle, Trapezoid, DoubleT, HProfile, Hexagon, Octagon,
+    LProfile, Cross, TProfile, SideTProfile, UProfile, CProfile, Circle, Oval;
 
 // The centroid, Iz, Wz and the product of inertia of a shape whose five values passed its
 // gate and limits; the principal values and radii follow from these and I and A.
@@ -68,46 +58,22 @@ struct SecondAxis {
     double modulusZ = 0;
     double product = 0;
 };
-using SecondAxisFunction = SecondAxis (*)(const Dimensions&);
+using SecondAxisOf = SecondAxis(const Dimensions& d);
+using SecondAxisFunction = SecondAxisOf*;
 
-SecondAxis RectangleAxes(const Dimensions& d);
-SecondAxis RectangularTubeAxes(const Dimensions& d);
-SecondAxis TriangleAxes(const Dimensions& d);
-SecondAxis TrapezoidAxes(const Dimensions& d);
-SecondAxis DoubleTAxes(const Dimensions& d);
-SecondAxis HProfileAxes(const Dimensions& d);
-SecondAxis HexagonAxes(const Dimensions& d);
-SecondAxis OctagonAxes(const Dimensions& d);
-SecondAxis LProfileAxes(const Dimensions& d);
-SecondAxis CrossAxes(const Dimensions& d);
-SecondAxis TProfileAxes(const Dimensions& d);
-SecondAxis SideTProfileAxes(const Dimensions& d);
-SecondAxis UProfileAxes(const Dimensions& d);
-SecondAxis CProfileAxes(const Dimensions& d);
-SecondAxis CircleAxes(const Dimensions& d);
-SecondAxis OvalAxes(const Dimensions& d);
+SecondAxisOf RectangleAxes, RectangularTubeAxes, TriangleAxes, TrapezoidAxes, DoubleTAxes,
+    HProfileAxes, HexagonAxes, OctagonAxes, LProfileAxes, CrossAxes, TProfileAxes, SideTProfileAxes,
+    UProfileAxes, CProfileAxes, CircleAxes, OvalAxes;
 
 // How a shape whose dimensions passed its gate and limits made its five values v: fills the
 // formula and terms of each slot of w and the notes on its approximations.
-using ShapeWorkingFunction = void (*)(const Dimensions& d, const SectionValues& v,
-                                      SectionWorking& w);
+using ShapeWorkingOf = void(const Dimensions& d, const SectionValues& v, SectionWorking& w);
+using ShapeWorkingFunction = ShapeWorkingOf*;
 
-void RectangleWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void RectangularTubeWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void TriangleWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void TrapezoidWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void HexagonWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void OctagonWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void CrossWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void DoubleTWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void HProfileWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void LProfileWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void TProfileWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void SideTProfileWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void UProfileWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void CProfileWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void CircleWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
-void OvalWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w);
+ShapeWorkingOf RectangleWorking, RectangularTubeWorking, TriangleWorking, TrapezoidWorking,
+    DoubleTWorking, HProfileWorking, HexagonWorking, OctagonWorking, LProfileWorking, CrossWorking,
+    TProfileWorking, SideTProfileWorking, UProfileWorking, CProfileWorking, CircleWorking,
+    OvalWorking;
 
 // Which dimensions a shape needs, all of them above 0 unless said otherwise.
 enum class Gate : std::uint8_t {

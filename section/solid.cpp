@@ -81,8 +81,7 @@ SectionValues Cross(const Dimensions& d) {
     v.area = t1 * w + (h - t1) * t2;
     v.inertia = (t2 * Cube(h) + (w - t2) * Cube(t1)) / 12;
     v.modulus = 2 * v.inertia / h;
-    v.polarInertia = kCrossTorsion * ((w - t2) * Cube(t1) + h * Cube(t2));
-    v.polarModulus = v.polarInertia / std::max(t1, t2);
+    SetPlateTorsion(v, kCrossTorsion, (w - t2) * Cube(t1) + h * Cube(t2), t1, t2);
     return v;
 }
 
