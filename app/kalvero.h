@@ -59,16 +59,11 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // null until the window meets such a screen.
     std::array<QImage, kPictureCount> FinePictures;
     double YoungsModulus = 0;
-    double PolarModulus = 0;
-    double PolarInertia = 0;
-    double SectionModulus = 0;
-    double SectionInertia = 0;
-    double SectionArea = 0;
-    double MaxMoment = 0;
-    double MaxStress = 0;
-    double MaxDeflection = 0;
-    double CriticalLoad = 0;
-    double BucklingStress = 0;
+    // The section's five values, the beam's three and the column's two, as last evaluated.
+    double SectionArea = 0, SectionInertia = 0, SectionModulus = 0;
+    double PolarInertia = 0, PolarModulus = 0;
+    double MaxMoment = 0, MaxStress = 0, MaxDeflection = 0;
+    double CriticalLoad = 0, BucklingStress = 0;
     // The section about both axes, written with the five values; the column about its
     // weakest axis, written with the critical load.
     zolk::AxisValues SectionAxes;
@@ -99,18 +94,16 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void OnBendingTab();
     void OnBucklingTab();
     void OnDisclaimerTab();
-    // Geometry page.
-    void OnGeomChange();
-    void OnGeometryEnter();
+    // Each keystroke in a page's fields, and each entry into the page, evaluates it again.
+    void OnGeomChange() { EvaluateSection(); }
+    void OnGeometryEnter() { EvaluateSection(); }
     void OnLengthChange();
-    // Bending page.
-    void OnBendingChange();
-    void OnBendingEnter();
-    // Buckling page.
-    void OnBuckEnter();
-    // Material page.
+    void OnBendingChange() { EvaluateBending(); }
+    void OnBendingEnter() { EvaluateBending(); }
+    void OnBuckEnter() { EvaluateBuckling(); }
+    // Material page: a keystroke in E chooses the custom material.
     void OnCustom();
-    void OnCustomChange();
+    void OnCustomChange() { OnCustom(); }
     // Results out of the window.
     // The shown page's choice, inputs and results as tab-separated lines on the clipboard
     // (the Disclaimer page: those of every page).

@@ -179,23 +179,3 @@ void TKalvero::OnCustom() {
     SelectMaterial(zolk::kCustomMaterial);
     RCustom->setChecked(true);
 }
-
-void TKalvero::OnCustomChange() {
-    OnCustom();
-}
-
-void TKalvero::OnGeomChange() {
-    EvaluateSection();
-}
-void TKalvero::OnGeometryEnter() {
-    EvaluateSection();
-}
-void TKalvero::OnBendingChange() {
-    EvaluateBending();
-}
-void TKalvero::OnBendingEnter() {
-    EvaluateBending();
-}
-void TKalvero::OnBuckEnter() {
-    EvaluateBuckling();
-}
