@@ -9,8 +9,7 @@ runs="${1:-15}"
 scripts/setup.sh bench
 
 build=build-bench
-cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$(nproc)" --target zolk zolk_core_bench zolk_window_bench \
+scripts/build.sh bench --target zolk zolk_core_bench zolk_window_bench \
     zolk_bare_window zolk_first_frame_probe zolk_memory_growth >/dev/null
 out=$(mktemp -d)
 export XDG_RUNTIME_DIR="$out/runtime"

@@ -5,11 +5,9 @@ cd "$(dirname "$0")"
 
 scripts/setup.sh run
 
-build=build-release
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)"
+scripts/build.sh release
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
     echo "zolk: no display found (set DISPLAY or WAYLAND_DISPLAY)" >&2
     exit 1
 fi
-exec "$build/app/zolk" "$@"
+exec build-release/app/zolk "$@"

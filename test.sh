@@ -10,13 +10,11 @@ scripts/setup.sh test
 jobs=$(nproc 2>/dev/null || echo 2)
 
 echo "== build"
-cmake --preset dev >/dev/null
-cmake --build --preset dev -j "$jobs"
+scripts/build.sh dev
 echo "== tests"
 ctest --preset dev -j "$jobs"
 
 echo "== build with sanitizers"
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize -j "$jobs"
+scripts/build.sh sanitize
 echo "== tests with sanitizers"
 ctest --preset sanitize -j "$jobs"

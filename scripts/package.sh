@@ -4,8 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh package
-build=build-package
-cmake --preset package >/dev/null
-cmake --build --preset package -j "$(nproc 2>/dev/null || echo 2)"
-(cd "$build" && cpack -G DEB >/dev/null)
-ls "$build"/zolk_*.deb
+scripts/build.sh package
+(cd build-package && cpack -G DEB >/dev/null)
+ls build-package/zolk_*.deb
