@@ -31,12 +31,6 @@ void heightDimension(Drawing& d, int y0, int y1, int start0, int start1, int lin
     d.labelLeftOf(name, line, y);
 }
 
-// The usual pair for a section that fills the box.
-void boxDimensions(Drawing& d) {
-    widthDimension(d, L, R, B + 3, B + 3);
-    heightDimension(d, T, B, L - 3, L - 3);
-}
-
 // Names a plate thickness at (x, y), the name beside the tail on the given side.
 enum class Side { Before, After };
 void thickness(Drawing& d, std::string_view name, int x, int y, bool vertical, Side side) {
@@ -61,6 +55,85 @@ Picture finish(Drawing& d) {
     return {d.name(), d.canvas()};
 }
 
+// A section of rectangular plates in the section box: w below and h on the left, their
+// extension lines starting at the rows and columns given, then the two thickness marks.
+struct Mark {
+    std::string_view name;
+    int x, y;
+    bool vertical;
+    Side side;
+};
+// Where the extension lines start: those of w at two rows, those of h at two columns.
+struct Starts {
+    int widthLeft, widthRight, heightTop, heightBottom;
+};
+struct PlateSection {
+    const char* name;
+    std::vector<Box> plates; // inclusive pixel bounds
+    Starts starts;
+    Mark t1, t2;
+};
+
+// The usual starts for a section that fills the box.
+constexpr Starts kBoxStarts{B + 3, B + 3, L - 3, L - 3};
+
+// Flanges and walls 7 pixels thick (t1, horizontal) and 5 or 7 (t2, vertical).
+constexpr int kMidX = (L + R) / 2, kMidY = (T + B) / 2;
+const PlateSection kPlateSections[] = {
+    {"RECTPIPE_UP",
+     {{L, T, R, T + 6}, {L, B - 6, R, B}, {L, T, L + 4, B}, {R - 4, T, R, B}},
+     kBoxStarts,
+     {"t1", 58, T + 2, true, Side::After},
+     {"t2", L + 2, 60, false, Side::After}},
+    {"DOUBLET_UP",
+     {{L, T, R, T + 6}, {L, B - 6, R, B}, {kMidX - 2, T, kMidX + 2, B}},
+     kBoxStarts,
+     {"t1", R - 6, T + 2, true, Side::After},
+     {"t2", kMidX, 58, false, Side::After}},
+    {"HPROFILE_UP",
+     {{L, T, L + 6, B}, {R - 6, T, R, B}, {L, kMidY - 3, R, kMidY + 3}},
+     kBoxStarts,
+     {"t1", 58, kMidY, true, Side::Before},
+     {"t2", R - 2, 24, false, Side::After}},
+    {"LPROFILE_UP",
+     {{L, T, R, T + 6}, {L, T, L + 4, B}},
+     {B + 3, T + 9, L - 3, L - 3},
+     {"t1", 58, T + 2, true, Side::After},
+     {"t2", L + 2, 60, false, Side::After}},
+    {"T2PROFILE_UP",
+     {{L, T, L + 6, B}, {L, kMidY - 3, R, kMidY + 3}},
+     {B + 3, kMidY + 6, L - 3, L - 3},
+     {"t1", R - 8, kMidY, true, Side::Before},
+     {"t2", L + 2, 24, false, Side::After}},
+    {"UPROFILE_UP",
+     {{L, T, R, T + 6}, {L, T, L + 4, B}, {R - 4, T, R, B}},
+     kBoxStarts,
+     {"t1", kMidX, T + 2, true, Side::After},
+     {"t2", R - 2, 62, false, Side::After}},
+    {"CPROFILE_UP",
+     {{L, T, R, T + 6}, {L, B - 6, R, B}, {L, T, L + 4, B}},
+     kBoxStarts,
+     {"t1", R - 8, T + 2, true, Side::After},
+     {"t2", L + 2, 58, false, Side::After}},
+    {"CROSS_UP",
+     {{L, kMidY - 3, R, kMidY + 3}, {kMidX - 2, T, kMidX + 2, B}},
+     {kMidY + 6, kMidY + 6, kMidX - 5, kMidX - 5},
+     {"t1", R - 6, kMidY, true, Side::Before},
+     {"t2", kMidX, 22, false, Side::After}},
+};
+
+Picture drawPlates(const PlateSection& s) {
+    Drawing d(s.name, kSize, kSize);
+    for (const Box& b : s.plates)
+        fillBox(d.section(), b.left, b.top, b.right, b.bottom);
+    d.finishSection();
+    widthDimension(d, L, R, s.starts.widthLeft, s.starts.widthRight);
+    heightDimension(d, T, B, s.starts.heightTop, s.starts.heightBottom);
+    for (const Mark& m : {s.t1, s.t2})
+        thickness(d, m.name, m.x, m.y, m.vertical, m.side);
+    return finish(d);
+}
+
 Picture rect() {
     Drawing d("RECT_UP", kSize, kSize);
     const int l = 36, r = 70;
@@ -68,18 +141,6 @@ Picture rect() {
     d.finishSection();
     widthDimension(d, l, r, B + 3, B + 3);
     heightDimension(d, T, B, l - 3, l - 3);
-    return finish(d);
-}
-
-Picture rectPipe() {
-    Drawing d("RECTPIPE_UP", kSize, kSize);
-    const int t1 = 7, t2 = 5;
-    fillBox(d.section(), L, T, R, B);
-    d.section().fillRect(L + t2, T + t1, R - L + 1 - 2 * t2, B - T + 1 - 2 * t1, kBackground);
-    d.finishSection();
-    boxDimensions(d);
-    thickness(d, "t1", 58, T + 2, true, Side::After);
-    thickness(d, "t2", L + 2, 60, false, Side::After);
     return finish(d);
 }
 
@@ -111,32 +172,6 @@ Picture trapezoid() {
     return finish(d);
 }
 
-Picture doubleT() {
-    Drawing d("DOUBLET_UP", kSize, kSize);
-    const int t1 = 7, t2 = 5, mid = (L + R) / 2;
-    fillBox(d.section(), L, T, R, T + t1 - 1);
-    fillBox(d.section(), L, B - t1 + 1, R, B);
-    fillBox(d.section(), mid - t2 / 2, T, mid + t2 / 2, B);
-    d.finishSection();
-    boxDimensions(d);
-    thickness(d, "t1", R - 6, T + 2, true, Side::After);
-    thickness(d, "t2", mid, 58, false, Side::After);
-    return finish(d);
-}
-
-Picture hProfile() {
-    Drawing d("HPROFILE_UP", kSize, kSize);
-    const int t1 = 7, t2 = 7, mid = (T + B) / 2;
-    fillBox(d.section(), L, T, L + t2 - 1, B);
-    fillBox(d.section(), R - t2 + 1, T, R, B);
-    fillBox(d.section(), L, mid - t1 / 2, R, mid + t1 / 2);
-    d.finishSection();
-    boxDimensions(d);
-    thickness(d, "t1", 58, mid, true, Side::Before);
-    thickness(d, "t2", R - 2, 24, false, Side::After);
-    return finish(d);
-}
-
 // Regular polygon with horizontal flats, s across them, centred in the box.
 Picture polygon(const char* name, int corners) {
     Drawing d(name, kSize, kSize);
@@ -158,19 +193,6 @@ Picture polygon(const char* name, int corners) {
     return finish(d);
 }
 
-Picture lProfile() {
-    Drawing d("LPROFILE_UP", kSize, kSize);
-    const int t1 = 7, t2 = 5;
-    fillBox(d.section(), L, T, R, T + t1 - 1);
-    fillBox(d.section(), L, T, L + t2 - 1, B);
-    d.finishSection();
-    widthDimension(d, L, R, B + 3, T + t1 + 2);
-    heightDimension(d, T, B, L - 3, L - 3);
-    thickness(d, "t1", 58, T + 2, true, Side::After);
-    thickness(d, "t2", L + 2, 60, false, Side::After);
-    return finish(d);
-}
-
 // The width goes above the flange here, so that its extension lines do not cross those of
 // the height; the flange thickness is then marked beyond the flange's end.
 Picture tProfile() {
@@ -186,58 +208,6 @@ Picture tProfile() {
     d.plateThicknessBeyond(top, top + t1 - 1, R + 6, R + 3);
     d.labelRightOf("t1", R + 8, top + t1 / 2);
     thickness(d, "t2", mid, 66, false, Side::After);
-    return finish(d);
-}
-
-Picture t2Profile() {
-    Drawing d("T2PROFILE_UP", kSize, kSize);
-    const int t1 = 7, t2 = 7, mid = (T + B) / 2;
-    fillBox(d.section(), L, T, L + t2 - 1, B);
-    fillBox(d.section(), L, mid - t1 / 2, R, mid + t1 / 2);
-    d.finishSection();
-    widthDimension(d, L, R, B + 3, mid + t1 / 2 + 3);
-    heightDimension(d, T, B, L - 3, L - 3);
-    thickness(d, "t1", R - 8, mid, true, Side::Before);
-    thickness(d, "t2", L + 2, 24, false, Side::After);
-    return finish(d);
-}
-
-Picture uProfile() {
-    Drawing d("UPROFILE_UP", kSize, kSize);
-    const int t1 = 7, t2 = 5;
-    fillBox(d.section(), L, T, R, T + t1 - 1);
-    fillBox(d.section(), L, T, L + t2 - 1, B);
-    fillBox(d.section(), R - t2 + 1, T, R, B);
-    d.finishSection();
-    boxDimensions(d);
-    thickness(d, "t1", (L + R) / 2, T + 2, true, Side::After);
-    thickness(d, "t2", R - 2, 62, false, Side::After);
-    return finish(d);
-}
-
-Picture cProfile() {
-    Drawing d("CPROFILE_UP", kSize, kSize);
-    const int t1 = 7, t2 = 5;
-    fillBox(d.section(), L, T, R, T + t1 - 1);
-    fillBox(d.section(), L, B - t1 + 1, R, B);
-    fillBox(d.section(), L, T, L + t2 - 1, B);
-    d.finishSection();
-    boxDimensions(d);
-    thickness(d, "t1", R - 8, T + 2, true, Side::After);
-    thickness(d, "t2", L + 2, 58, false, Side::After);
-    return finish(d);
-}
-
-Picture cross() {
-    Drawing d("CROSS_UP", kSize, kSize);
-    const int t1 = 7, t2 = 5, midX = (L + R) / 2, midY = (T + B) / 2;
-    fillBox(d.section(), L, midY - t1 / 2, R, midY + t1 / 2);
-    fillBox(d.section(), midX - t2 / 2, T, midX + t2 / 2, B);
-    d.finishSection();
-    widthDimension(d, L, R, midY + t1 / 2 + 3, midY + t1 / 2 + 3);
-    heightDimension(d, T, B, midX - t2 / 2 - 3, midX - t2 / 2 - 3);
-    thickness(d, "t1", R - 6, midY, true, Side::Before);
-    thickness(d, "t2", midX, 22, false, Side::After);
     return finish(d);
 }
 
@@ -291,23 +261,16 @@ Picture oval() {
 } // namespace
 
 std::vector<Picture> sectionPictures() {
-    std::vector<Picture> all;
-    all.push_back(rect());
-    all.push_back(rectPipe());
-    all.push_back(doubleT());
-    all.push_back(hProfile());
-    all.push_back(polygon("POLY6_UP", 6));
-    all.push_back(polygon("POLY8_UP", 8));
-    all.push_back(lProfile());
-    all.push_back(tProfile());
-    all.push_back(t2Profile());
-    all.push_back(uProfile());
-    all.push_back(cProfile());
-    all.push_back(circle());
-    all.push_back(oval());
-    all.push_back(triangle());
-    all.push_back(trapezoid());
-    all.push_back(cross());
+    std::vector<Picture> all{rect(),
+                             polygon("POLY6_UP", 6),
+                             polygon("POLY8_UP", 8),
+                             tProfile(),
+                             circle(),
+                             oval(),
+                             triangle(),
+                             trapezoid()};
+    for (const PlateSection& plates : kPlateSections)
+        all.push_back(drawPlates(plates));
     return all;
 }
 
