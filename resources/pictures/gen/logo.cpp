@@ -28,18 +28,10 @@ double distanceToSegment(double px, double py, const Stroke& s) {
 // Letter shapes in the upright frame: x-height from row 9 to the baseline, ascenders
 // from row 3.
 bool inLetters(double x, double y) {
+    // z, l and k; the o is a ring below.
     static const Stroke strokes[] = {
-        // z
-        {4, 9.5, 11, 9.5},
-        {11, 9.5, 4, 19.5},
-        {4, 19.5, 11, 19.5},
-        // l
-        {26, 3.5, 26, 19.5},
-        // k
-        {31, 3.5, 31, 19.5},
-        {37.5, 9.5, 31.5, 15.5},
-        {33.5, 14, 38, 19.5},
-    };
+        {4, 9.5, 11, 9.5},   {11, 9.5, 4, 19.5},      {4, 19.5, 11, 19.5}, {26, 3.5, 26, 19.5},
+        {31, 3.5, 31, 19.5}, {37.5, 9.5, 31.5, 15.5}, {33.5, 14, 38, 19.5}};
     for (const Stroke& s : strokes) {
         if (distanceToSegment(x, y, s) <= kPen) {
             return true;
