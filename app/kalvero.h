@@ -159,6 +159,13 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void WriteResult(QLabel* label, const QString& text);
     // The working's label text, with the working itself as the label's tooltip.
     void WriteResult(QLabel* label, const zolk::Working& working);
+    // A page's result labels, each with its working, in the same order.
+    template <std::size_t N>
+    void WriteResults(const std::array<QLabel*, N>& labels,
+                      const std::array<zolk::Working, N>& working) {
+        for (std::size_t k = 0; k < N; ++k)
+            WriteResult(labels[k], working[k]);
+    }
 
     // The evaluations with their working, from the fields as they stand: the section by
     // its fields and code; the beam by its fields, its case and the member given (and, when

@@ -98,9 +98,7 @@ void TKalvero::EvaluateSection() {
     SectionModulus = result.values.modulus;
     PolarInertia = result.values.polarInertia;
     PolarModulus = result.values.polarModulus;
-    const auto labels = SectionResultLabels();
-    for (std::size_t k = 0; k < labels.size(); ++k)
-        WriteResult(labels[k], explained.working[k]);
+    WriteResults(SectionResultLabels(), explained.working);
     ReportFault(result.fault);
 }
 
@@ -134,9 +132,7 @@ void TKalvero::EvaluateBending() {
     MaxMoment = result.moment;
     MaxStress = result.stress;
     MaxDeflection = result.deflection;
-    const auto labels = BendingResultLabels();
-    for (std::size_t k = 0; k < labels.size(); ++k)
-        WriteResult(labels[k], explained.working[k]);
+    WriteResults(BendingResultLabels(), explained.working);
     BendingDiagram->setBeam(beam);
     ReportFault(result.fault);
 }
@@ -155,9 +151,7 @@ void TKalvero::EvaluateBuckling() {
     CriticalLoad = result.criticalLoad;
     BucklingStress = result.stress;
     Slenderness = explained.column;
-    const auto labels = BucklingResultLabels();
-    for (std::size_t k = 0; k < labels.size(); ++k)
-        WriteResult(labels[k], explained.working[k]);
+    WriteResults(BucklingResultLabels(), explained.working);
     Buck_Governs->setText(GovernsNote(Slenderness, SectionAxes.weakAxisAngle));
     // One box for one evaluation: the critical load's fault first.
     ReportFault(result.fault != zolk::Fault::None ? result.fault : Slenderness.fault);
