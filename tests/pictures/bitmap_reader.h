@@ -37,42 +37,20 @@ struct Rgb {
 };
 
 // The 16 standard colours in palette order.
-enum Colour {
-    Black,
-    Maroon,
-    Green,
-    Olive,
-    Navy,
-    Purple,
-    Teal,
-    Gray,
-    Silver,
-    Red,
-    Lime,
-    Yellow,
-    Blue,
-    Fuchsia,
-    Aqua,
-    White
-};
-inline const std::array<Rgb, 16> kStandardColours = {{
-    {0, 0, 0},
-    {128, 0, 0},
-    {0, 128, 0},
-    {128, 128, 0},
-    {0, 0, 128},
-    {128, 0, 128},
-    {0, 128, 128},
-    {128, 128, 128},
-    {192, 192, 192},
-    {255, 0, 0},
-    {0, 255, 0},
-    {255, 255, 0},
-    {0, 0, 255},
-    {255, 0, 255},
-    {0, 255, 255},
-    {255, 255, 255},
-}};
+// clang-format off
+enum Colour { Black, Maroon, Green, Olive, Navy, Purple, Teal, Gray,
+              Silver, Red, Lime, Yellow, Blue, Fuchsia, Aqua, White };
+// clang-format on
+// Written as the colours' web values, independently of the generator's table.
+inline const std::array<Rgb, 16> kStandardColours = [] {
+    constexpr std::uint32_t web[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                       0x008080, 0x808080, 0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                       0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    std::array<Rgb, 16> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = {int(web[i] >> 16), int(web[i] >> 8 & 0xFF), int(web[i] & 0xFF)};
+    return colours;
+}();
 
 // A device-independent bitmap: the 40-byte information header at `at`, its palette and
 // its pixel indices, top row first.
