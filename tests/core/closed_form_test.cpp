@@ -224,5 +224,52 @@ TEST(Handbook, RectangleCircleAndIBeam) {
     EXPECT_NEAR(inertia({"5", "4", "0.5", "0.5", "1", "0", "1"}, 4), 23.0, 1e-3 * 23.0);
 }
 
+// A published channel: UPE 200 of the European table of parallel flange channels (EN 10365;
+// h 200, b 80, web 6, flanges 11, root radius 13 mm) lists A = 29.0 cm², Iy = 1910 cm⁴,
+// Wy = 191 cm³, Iz = 187 cm⁴ and its centroid 2.56 cm from the web's back. The table's
+// section has two root fillets where the calculator's channel has sharp corners, so the
+// fillets are integrated here (each a square r by r less a quarter disc) and added to the
+// calculator's values before they are compared: to 1e-3, and Iz to half a unit of its last
+// printed digit (0.5 / 187), the table giving it to three digits only.
+TEST(Handbook, ParallelFlangeChannel) {
+    const double h = 200, tw = 6, tf = 11, r = 13;
+    const SectionResult channel = EvaluateSectionTexts({"200", "80", "11", "6", "1", "0", "1"}, 13);
+    ASSERT_EQ(channel.fault, Fault::None);
+
+    // The upper fillet by the midpoint rule: x from the web's back, y up from the middle; the
+    // lower one is its mirror image.
+    double area = 0, firstX = 0, secondX = 0, secondY = 0;
+    const int n = 2000;
+    const double cell = r / n, cellArea = cell * cell;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const double x = tw + (i + 0.5) * cell;
+            const double y = h / 2 - tf - (j + 0.5) * cell;
+            if (std::hypot(x - (tw + r), y - (h / 2 - tf - r)) < r)
+                continue; // inside the quarter disc: the channel's open side
+            area += cellArea;
+            firstX += x * cellArea;
+            secondX += x * x * cellArea;
+            secondY += y * y * cellArea;
+        }
+    }
+    const double sharpArea = channel.values.area;
+    const double sharpCentroid = channel.axes.centroidFromLeft;
+    const double a = sharpArea + 2 * area;
+    const double e = (sharpArea * sharpCentroid + 2 * firstX) / a;
+    const double iy = channel.values.inertia + 2 * secondY;
+    const double iz = channel.axes.inertiaZ + sharpArea * std::pow(sharpCentroid - e, 2) +
+                      2 * (secondX - 2 * e * firstX + e * e * area);
+
+    const auto near = [](double actual, double published, double tolerance, const char* what) {
+        EXPECT_NEAR(actual, published, tolerance * published) << what;
+    };
+    near(a / 1e2, 29.0, 1e-3, "A, cm²");
+    near(iy / 1e4, 1910, 1e-3, "Iy, cm⁴");
+    near(iy / (h / 2) / 1e3, 191, 1e-3, "Wy, cm³");
+    near(e / 10, 2.56, 1e-3, "centroid from the web's back, cm");
+    near(iz / 1e4, 187, 0.5 / 187, "Iz, cm⁴");
+}
+
 } // namespace
 } // namespace zolk
