@@ -15,9 +15,9 @@ namespace zolk {
 inline constexpr int kLoadCaseCount = 6;
 
 struct BendingTexts {
-    std::string_view force;    // Bending_F, N
-    std::string_view position; // Bending_s, per cent of L
-    std::string_view lineLoad; // Bending_q, N/mm
+    std::string_view force;    // F, N
+    std::string_view position; // s, per cent of L
+    std::string_view lineLoad; // q, N/mm
 };
 
 struct BendingMember {
