@@ -8,7 +8,7 @@
 
 namespace pictures {
 
-// The picture pairs by name, in the order of kButtons below.
+// The picture pairs by name; kButtons below has a row for each, at its id.
 enum class PictureId : std::uint8_t {
     Rect,
     Rectpipe,
@@ -40,24 +40,50 @@ enum class PictureId : std::uint8_t {
 };
 
 struct ButtonPictures {
+    PictureId id;
     std::string_view base; // resource names are base + "_UP" and base + "_DN"
     int width;
     int height;
 };
 
 inline constexpr std::array<ButtonPictures, 27> kButtons = {{
-    {"RECT", 100, 100},      {"RECTPIPE", 100, 100},  {"DOUBLET", 100, 100},
-    {"HPROFILE", 100, 100},  {"POLY6", 100, 100},     {"POLY8", 100, 100},
-    {"LPROFILE", 100, 100},  {"TPROFILE", 100, 100},  {"T2PROFILE", 100, 100},
-    {"UPROFILE", 100, 100},  {"CPROFILE", 100, 100},  {"CIRCLE", 100, 100},
-    {"OVAL", 100, 100},      {"TRIANGLE", 100, 100},  {"TRAPEZ", 100, 100},
-    {"CROSS", 100, 100},     {"BEAM_CONC", 100, 50},  {"BEAM_LINE", 100, 50},
-    {"BEAMP_CONC", 100, 50}, {"BEAMP_LINE", 100, 50}, {"CANTI_CONC", 100, 50},
-    {"CANTI_LINE", 100, 50}, {"BUCK_FREE", 50, 100},  {"BUCK_PIN1", 50, 100},
-    {"BUCK_PIN2", 50, 100},  {"BUCK_SLIDE", 50, 100}, {"EXIT", 25, 25},
+    {PictureId::Rect, "RECT", 100, 100},
+    {PictureId::Rectpipe, "RECTPIPE", 100, 100},
+    {PictureId::DoubleT, "DOUBLET", 100, 100},
+    {PictureId::Hprofile, "HPROFILE", 100, 100},
+    {PictureId::Poly6, "POLY6", 100, 100},
+    {PictureId::Poly8, "POLY8", 100, 100},
+    {PictureId::Lprofile, "LPROFILE", 100, 100},
+    {PictureId::Tprofile, "TPROFILE", 100, 100},
+    {PictureId::T2profile, "T2PROFILE", 100, 100},
+    {PictureId::Uprofile, "UPROFILE", 100, 100},
+    {PictureId::Cprofile, "CPROFILE", 100, 100},
+    {PictureId::Circle, "CIRCLE", 100, 100},
+    {PictureId::Oval, "OVAL", 100, 100},
+    {PictureId::Triangle, "TRIANGLE", 100, 100},
+    {PictureId::Trapez, "TRAPEZ", 100, 100},
+    {PictureId::Cross, "CROSS", 100, 100},
+    {PictureId::BeamConc, "BEAM_CONC", 100, 50},
+    {PictureId::BeamLine, "BEAM_LINE", 100, 50},
+    {PictureId::BeampConc, "BEAMP_CONC", 100, 50},
+    {PictureId::BeampLine, "BEAMP_LINE", 100, 50},
+    {PictureId::CantiConc, "CANTI_CONC", 100, 50},
+    {PictureId::CantiLine, "CANTI_LINE", 100, 50},
+    {PictureId::BuckFree, "BUCK_FREE", 50, 100},
+    {PictureId::BuckPin1, "BUCK_PIN1", 50, 100},
+    {PictureId::BuckPin2, "BUCK_PIN2", 50, 100},
+    {PictureId::BuckSlide, "BUCK_SLIDE", 50, 100},
+    {PictureId::Exit, "EXIT", 25, 25},
 }};
 
-static_assert(kButtons.size() == std::size_t(PictureId::Exit) + 1);
+// Each row stands at its id, so the rows cannot drift from the names.
+constexpr bool IndexedById() {
+    for (std::size_t i = 0; i < kButtons.size(); ++i)
+        if (static_cast<std::size_t>(kButtons[i].id) != i)
+            return false;
+    return kButtons.size() == std::size_t(PictureId::Exit) + 1;
+}
+static_assert(IndexedById());
 
 // The resource base name of a picture pair.
 constexpr std::string_view PictureBase(PictureId id) {
