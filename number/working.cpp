@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zolk {
 namespace {
@@ -37,16 +38,43 @@ std::string WithUnit(const std::string& value, const std::string& unit) {
 // Longer lines would make a tooltip wider than the window.
 constexpr std::size_t kLineWidth = 72;
 
+// The words of a text at its blanks. Blanks inside parentheses join, so that a formula in a
+// meaning stays on one line, unless the parenthesised piece would not fit on a line alone.
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ' ') {
+            depth += text[i] == '(' ? 1 : text[i] == ')' && depth > 0 ? -1 : 0;
+            continue;
+        }
+        if (depth > 0 && i < text.size())
+            continue;
+        if (i == text.size() && start == i && i > 0)
+            break; // nothing after a closing blank
+        const std::string_view piece = text.substr(start, i - start);
+        if (Width(piece) > kLineWidth && piece.find(' ') != std::string_view::npos) {
+            for (std::size_t from = 0;;) {
+                const std::size_t blank = piece.find(' ', from);
+                words.push_back(piece.substr(from, blank - from));
+                if (blank == std::string_view::npos)
+                    break;
+                from = blank + 1;
+            }
+        } else {
+            words.push_back(piece);
+        }
+        start = i + 1;
+    }
+    return words;
+}
+
 // A sentence broken at blanks into lines of at most kLineWidth, where its words allow.
 std::string Wrapped(const std::string& text) {
     std::string out;
     std::size_t lineStart = 0; // in out
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t end = text.find(' ', i);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string_view word(text.data() + i, end - i);
+    for (const std::string_view word : Words(text)) {
         const bool first = out.size() == lineStart;
         if (!first &&
             Width(std::string_view(out).substr(lineStart)) + 1 + Width(word) > kLineWidth) {
@@ -56,7 +84,6 @@ std::string Wrapped(const std::string& text) {
             out += ' ';
         }
         out += word;
-        i = end + 1;
     }
     return out;
 }

@@ -182,6 +182,15 @@ TEST(Working, SubstitutesWholeSymbolsAndBreaksLongLines) {
     EXPECT_EQ(WorkingText(w), "X = t = 2 = 1.000E+00\ntmax = 5.000E-01 mm: half of something\n" +
                                   std::string(60, 'x') + " yyyyyyyyyy\nzzzzzzzzzz\n" +
                                   std::string(80, 'q'));
+    // A parenthesised formula in a meaning is not broken inside its parentheses, unless it
+    // is too long for a line of its own.
+    w.notes.clear();
+    w.terms[2].meaning = std::string(40, 'm') + " ((w - 2·t2)·t1² + 2·t2·h²) / (2·A)";
+    EXPECT_TRUE(
+        Contains(WorkingText(w), std::string(40, 'm') + "\n((w - 2·t2)·t1² + 2·t2·h²) / (2·A)"))
+        << WorkingText(w);
+    w.terms[2].meaning = "(" + std::string(50, 'a') + " " + std::string(30, 'b') + ")";
+    EXPECT_TRUE(Contains(WorkingText(w), "\n" + std::string(30, 'b') + ")")) << WorkingText(w);
 }
 
 TEST(Working, EnteredValuesReadBackExactly) {
