@@ -1,6 +1,9 @@
 #pragma once
 // What each choice of shape, load case and column case shows on its page.
+#include "bending/bending.h"
+#include "material/material.h"
 #include "picture_names.h"
+#include "section/section.h"
 
 #include <array>
 #include <cstdint>
@@ -62,7 +65,7 @@ struct SectionShapeRow {
 inline constexpr std::string_view kThinWalled = "Thin walled only!";
 
 // Indexed by section code.
-inline constexpr std::array<SectionShapeRow, 16> kSectionShapes{{
+inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {0,
      "Rect",
      pictures::PictureId::Rect,
@@ -226,7 +229,7 @@ struct LoadCaseRow {
 
 inline constexpr int kForceRowTop = 192;
 
-inline constexpr std::array<LoadCaseRow, 6> kLoadCases{{
+inline constexpr std::array<LoadCaseRow, kLoadCaseCount> kLoadCases{{
     {0, "BeamConc", pictures::PictureId::BeamConc, "Both ends clamped, point load", true, true,
      false, true, false},
     {1, "BeamLine", pictures::PictureId::BeamLine, "Both ends clamped, line load", false, false,
@@ -247,7 +250,7 @@ struct MaterialRadioRow {
     std::string_view radio; // object name
 };
 
-inline constexpr std::array<MaterialRadioRow, 11> kMaterialRadios{{
+inline constexpr std::array<MaterialRadioRow, kMaterials.size()> kMaterialRadios{{
     {0, "RSteel"},
     {1, "RAluminum"},
     {2, "RBrass"},
