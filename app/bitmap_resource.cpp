@@ -60,21 +60,25 @@ QImage LoadBitmapResource(const QString& path) {
         table[i] = qRgb(c[2], c[1], c[0]);
     }
     image.setColorTable(table);
+    uchar* const bits = image.bits(); // detached once, not at every row
+    const qsizetype bytesPerLine = image.bytesPerLine();
     const int perByte = 8 / depth;
     const int mask = (1 << depth) - 1;
     for (qint32 y = 0; y < rows; ++y) {
         // Rows are stored bottom-up unless the height is negative.
         const uchar* in = data + pixelOffset + stride * (height > 0 ? rows - 1 - y : y);
-        uchar* out = image.scanLine(y);
+        uchar* out = bits + bytesPerLine * y;
         if (depth == 8) {
             std::memcpy(out, in, std::size_t(width));
         } else if (depth == 4) {
-            for (qint32 x = 0; x + 1 < width; x += 2) {
-                out[x] = uchar(in[x / 2] >> 4);
-                out[x + 1] = uchar(in[x / 2] & 0x0F);
+            // Two pixels a byte, high nibble first: a byte at a time, which compilers vectorise.
+            const std::size_t pairs = std::size_t(width) / 2;
+            for (std::size_t i = 0; i < pairs; ++i) {
+                out[2 * i] = uchar(in[i] >> 4);
+                out[2 * i + 1] = uchar(in[i] & 0x0F);
             }
             if (width % 2)
-                out[width - 1] = uchar(in[width / 2] >> 4);
+                out[width - 1] = uchar(in[pairs] >> 4);
         } else {
             for (qint32 x = 0; x < width; x += perByte) {
                 const uchar packed = in[x / perByte];
