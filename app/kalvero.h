@@ -143,6 +143,17 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // The calculation as it stands, evaluated afresh, and one result of it.
     zolk::Sheet CurrentSheet() const;
     zolk::SheetLine ResultLine(const QLabel* label, const zolk::Working& working) const;
+    // A page's results as the window shows them: each label with its working, in the same
+    // order, leaving out a label the page hides (xm where it means nothing).
+    template <std::size_t N>
+    QList<zolk::SheetLine> SheetResults(const std::array<QLabel*, N>& labels,
+                                        const std::array<zolk::Working, N>& working) const {
+        QList<zolk::SheetLine> lines;
+        for (std::size_t k = 0; k < N; ++k)
+            if (!labels[k]->isHidden())
+                lines << ResultLine(labels[k], working[k]);
+        return lines;
+    }
     // The chosen shape's picture, the finer drawing where there is one.
     QImage SectionPicture() const;
     void OnFocusChanged(QWidget* old, QWidget* now);

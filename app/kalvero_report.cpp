@@ -88,9 +88,7 @@ zolk::Sheet TKalvero::CurrentSheet() const {
         if (!edit->isHidden())
             geometry.inputs << Input(edit);
     geometry.inputs << Input(Len);
-    const auto sectionLabels = SectionResultLabels();
-    for (std::size_t k = 0; k < sectionLabels.size(); ++k)
-        geometry.results << ResultLine(sectionLabels[k], section.working[k]);
+    geometry.results = SheetResults(SectionResultLabels(), section.working);
 
     // The beam and the column on that section, E and L.
     const zolk::SectionValues& v = section.result.values;
@@ -105,10 +103,7 @@ zolk::Sheet TKalvero::CurrentSheet() const {
     const QString length = Text(zolk::EnteredText(ElementLength));
     beam.inputs << Used(Label1, modulus) << Used(Label13, Text(zolk::FormatExponent(v.inertia)))
                 << Used(Label12, Text(zolk::FormatExponent(v.modulus))) << Used(Label3, length);
-    const auto bendingLabels = BendingResultLabels();
-    for (std::size_t k = 0; k < bendingLabels.size(); ++k)
-        if (!bendingLabels[k]->isHidden())
-            beam.results << ResultLine(bendingLabels[k], bending.working[k]);
+    beam.results = SheetResults(BendingResultLabels(), bending.working);
 
     const zolk::ExplainedBuckling buckling = ExplainColumn(v.area, v.inertia, section.result.axes);
     zolk::SheetPart& column = sheet.parts[zolk::kSheetBuckling];
@@ -116,9 +111,7 @@ zolk::Sheet TKalvero::CurrentSheet() const {
     column.choice = Choice(zolk::ButtonGroup::Buckling, BucklingCase);
     column.inputs << Used(Label1, modulus) << Used(Label14, Text(zolk::FormatExponent(v.area)))
                   << Used(Label13, Text(zolk::FormatExponent(v.inertia))) << Used(Label3, length);
-    const auto bucklingLabels = BucklingResultLabels();
-    for (std::size_t k = 0; k < bucklingLabels.size(); ++k)
-        column.results << ResultLine(bucklingLabels[k], buckling.working[k]);
+    column.results = SheetResults(BucklingResultLabels(), buckling.working);
 
     sheet.disclaimer << Label74->text() << Label75->text() << Label39->text();
     return sheet;

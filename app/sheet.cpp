@@ -37,6 +37,11 @@ namespace {
 // The diagram's size on the Bending page, in the window's pixels.
 constexpr QSize kDiagramSize(449, 357);
 
+// "name = value unit", as the sheet writes an input or a result.
+QString Assignment(const SheetLine& line) {
+    return QStringLiteral("%1 = %2 %3").arg(line.name, line.value, line.unit);
+}
+
 // Lays the sheet out, and paints it when draw is set; gives whether it fit the page. All
 // lengths in device units.
 class Layout {
@@ -74,17 +79,22 @@ class Layout {
         return font;
     }
 
+    // The height of text wrapped into the width.
+    double Height(const QString& text, double width, const QFont& font, int flags) const {
+        const QFontMetricsF metrics(font, p_.device());
+        return metrics.boundingRect(QRectF(0, 0, width, 1e6), flags | Qt::TextWordWrap, text)
+            .height();
+    }
+
     // Text wrapped into the width from (x, y); gives the y below it.
     double Text(const QString& text, double x, double y, double width, const QFont& font,
                 int flags = Qt::AlignLeft) {
-        const QFontMetricsF metrics(font, p_.device());
-        const QRectF box =
-            metrics.boundingRect(QRectF(x, y, width, 1e6), flags | Qt::TextWordWrap, text);
+        const double height = Height(text, width, font, flags);
         if (draw_) {
             p_.setFont(font);
-            p_.drawText(QRectF(x, y, width, box.height()), flags | Qt::TextWordWrap, text);
+            p_.drawText(QRectF(x, y, width, height), flags | Qt::TextWordWrap, text);
         }
-        return y + box.height();
+        return y + height;
     }
 
     void Rule(double y, double x0, double x1) {
@@ -104,7 +114,7 @@ class Layout {
         y += 1.5 * mm_;
         QString line = QStringLiteral("%1: %2").arg(material.choiceName, material.choice);
         for (const SheetLine& input : material.inputs)
-            line += QStringLiteral("    %1 = %2 %3").arg(input.name, input.value, input.unit);
+            line += QStringLiteral("    ") + Assignment(input);
         y = Text(line, 0, y, page_.width(), Font(1.15, true));
         return y + 3 * mm_;
     }
@@ -112,9 +122,7 @@ class Layout {
     double Footer() {
         const QString text = sheet_.disclaimer.join(QLatin1Char(' '));
         const QFont font = Font(0.95);
-        const QFontMetricsF metrics(font, p_.device());
-        const double height =
-            metrics.boundingRect(QRectF(0, 0, page_.width(), 1e6), Qt::TextWordWrap, text).height();
+        const double height = Height(text, page_.width(), font, Qt::AlignLeft);
         const double top = page_.height() - height;
         Rule(top - 1.5 * mm_, 0, page_.width());
         Text(text, 0, top, page_.width(), font);
@@ -145,17 +153,17 @@ class Layout {
         }
         double inputsY = y;
         for (const SheetLine& input : part.inputs)
-            inputsY = Text(QStringLiteral("%1 = %2 %3").arg(input.name, input.value, input.unit),
-                           inputsX, inputsY, x + width - inputsX, Font(1.0));
+            inputsY = Text(Assignment(input), inputsX, inputsY, x + width - inputsX, Font(1.0));
         y = std::max(below, inputsY) + 1.5 * mm_;
 
         if (diagram) {
-            // Drawn as on the Bending page, on the page's grey, at three times its pixels.
-            BeamDiagram beam;
-            beam.resize(kDiagramSize);
-            beam.setBeam(sheet_.beam);
+            // Drawn as on the Bending page, on the page's grey, at three times its pixels; the
+            // trial layouts need only its size.
             const QSizeF size(width, width * kDiagramSize.height() / kDiagramSize.width());
             if (draw_) {
+                BeamDiagram beam;
+                beam.resize(kDiagramSize);
+                beam.setBeam(sheet_.beam);
                 QImage image(beam.size() * 3, QImage::Format_ARGB32_Premultiplied);
                 image.setDevicePixelRatio(3);
                 image.fill(colours::kPage);
@@ -166,8 +174,7 @@ class Layout {
         }
 
         for (const SheetLine& result : part.results) {
-            y = Text(QStringLiteral("%1 = %2 %3").arg(result.name, result.value, result.unit), x, y,
-                     width, Font(1.0, true));
+            y = Text(Assignment(result), x, y, width, Font(1.0, true));
             if (!result.working.isEmpty())
                 y = Text(result.working, x + 3 * mm_, y, width - 3 * mm_, Font(0.92));
             y += 0.8 * mm_;
