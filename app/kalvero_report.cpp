@@ -119,7 +119,9 @@ zolk::Sheet TKalvero::CurrentSheet() const {
 
 zolk::SheetLine TKalvero::ResultLine(const QLabel* label, const zolk::Working& working) const {
     const auto [name, unit] = zolk::SplitCaption(resultCaptions_.value(label));
-    return {name, Text(working.result), unit, Text(zolk::WorkingText(working))};
+    // The sheet wraps the sentences to its columns itself.
+    return {name, Text(working.result), unit,
+            Text(zolk::WorkingText(working, zolk::Prose::OneLine))};
 }
 
 void TKalvero::CopyResults() {

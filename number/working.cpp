@@ -128,7 +128,10 @@ std::string Substituted(const Working& working) {
     return out;
 }
 
-std::string WorkingText(const Working& working) {
+std::string WorkingText(const Working& working, Prose prose) {
+    const auto lines = [prose](const std::string& sentence) {
+        return prose == Prose::Wrapped ? Wrapped(sentence) : sentence;
+    };
     std::string text;
     const std::string result = WithUnit(working.result, working.unit);
     if (working.formula.empty()) {
@@ -149,10 +152,10 @@ std::string WorkingText(const Working& working) {
     }
     for (const Term& term : working.terms)
         if (!term.entered && !term.meaning.empty())
-            text += "\n" + Wrapped(term.symbol + " = " + WithUnit(TermText(term), term.unit) +
-                                   ": " + term.meaning);
+            text += "\n" + lines(term.symbol + " = " + WithUnit(TermText(term), term.unit) + ": " +
+                                 term.meaning);
     for (const std::string& note : working.notes)
-        text += "\n" + Wrapped(note);
+        text += "\n" + lines(note);
     return text;
 }
 

@@ -35,11 +35,15 @@ Working ResultWorking(std::string symbol, std::string unit, double value, std::s
 // letters and digits that starts with a letter, and only whole symbols are replaced.
 std::string Substituted(const Working& working);
 
+// How the meanings and notes are laid out: broken at blanks into lines of at most 72
+// characters (a tooltip, plain text), or one line each for a page that wraps them itself.
+enum class Prose { Wrapped, OneLine };
+
 // The working as lines of text: "symbol = formula = substituted = result unit" on one line
 // when it is short, else broken before each "=", then one line per made term that has a
-// meaning, then the notes, both broken at blanks into lines of at most 72 characters. Without
-// a formula: "symbol = result unit" and the notes.
-std::string WorkingText(const Working& working);
+// meaning, then the notes, laid out as prose says. Without a formula: "symbol = result unit"
+// and the notes.
+std::string WorkingText(const Working& working, Prose prose = Prose::Wrapped);
 
 // A value shown as entered: the shortest text that reads back to the same double.
 std::string EnteredText(double value);

@@ -191,6 +191,11 @@ TEST(Working, SubstitutesWholeSymbolsAndBreaksLongLines) {
         << WorkingText(w);
     w.terms[2].meaning = "(" + std::string(50, 'a') + " " + std::string(30, 'b') + ")";
     EXPECT_TRUE(Contains(WorkingText(w), "\n" + std::string(30, 'b') + ")")) << WorkingText(w);
+    // For a page that wraps its own lines, each meaning and note stays one line.
+    w.notes = {std::string(60, 'x') + " yyyyyyyyyy zzzzzzzzzz"};
+    EXPECT_EQ(WorkingText(w, Prose::OneLine),
+              "X = t = 2 = 1.000E+00\ntmax = 5.000E-01 mm: (" + std::string(50, 'a') + " " +
+                  std::string(30, 'b') + ")\n" + std::string(60, 'x') + " yyyyyyyyyy zzzzzzzzzz");
 }
 
 TEST(Working, EnteredValuesReadBackExactly) {
