@@ -1,4 +1,5 @@
 #include "app/beam_diagram.h"
+#include "app/table_text.h"
 
 #include "number/number.h"
 
@@ -60,20 +61,24 @@ QStringList BeamDiagram::Describe(const zolk::BeamLine& beam, const zolk::BeamEx
     const zolk::Reactions r = zolk::BeamReactions(beam);
     const double l = beam.length;
     QStringList lines;
-    lines << QStringLiteral("Shear force V: largest %1 N at %2 % of L")
-                 .arg(Exponent(e.shear), PerCent(e.shearAt, l));
-    lines << QStringLiteral("Bending moment M: largest magnitude %1 N mm at %2 % of L")
-                 .arg(Exponent(std::fabs(e.moment)), PerCent(e.momentAt, l));
-    lines << QStringLiteral("Deflection w: largest %1 mm at %2 % of L")
-                 .arg(Exponent(e.deflection), PerCent(e.deflectionAt, l));
-    QStringList reactions{QStringLiteral("left %1 N").arg(Exponent(r.left))};
-    const bool cantilever = beam.loadCase >= 4;
-    if (!cantilever)
-        reactions << QStringLiteral("right %1 N").arg(Exponent(r.right));
-    if (beam.loadCase <= 1 || cantilever)
-        reactions << QStringLiteral("left moment %1 N mm").arg(Exponent(r.leftMoment));
-    if (beam.loadCase <= 1)
-        reactions << QStringLiteral("right moment %1 N mm").arg(Exponent(r.rightMoment));
+    const QString force = zolk::UnitText(zolk::Quantity::Force);
+    const QString moment = zolk::UnitText(zolk::Quantity::Moment);
+    const QString length = zolk::UnitText(zolk::Quantity::Length);
+    const QString along = zolk::UnitText(zolk::Quantity::PercentOfLength);
+    lines << QStringLiteral("Shear force V: largest %1 %2 at %3 %4")
+                 .arg(Exponent(e.shear), force, PerCent(e.shearAt, l), along);
+    lines << QStringLiteral("Bending moment M: largest magnitude %1 %2 at %3 %4")
+                 .arg(Exponent(std::fabs(e.moment)), moment, PerCent(e.momentAt, l), along);
+    lines << QStringLiteral("Deflection w: largest %1 %2 at %3 %4")
+                 .arg(Exponent(e.deflection), length, PerCent(e.deflectionAt, l), along);
+    const zolk::LoadCaseFacts facts = zolk::FactsOf(beam.loadCase);
+    QStringList reactions{QStringLiteral("left %1 %2").arg(Exponent(r.left), force)};
+    if (facts.right != zolk::Support::Free)
+        reactions << QStringLiteral("right %1 %2").arg(Exponent(r.right), force);
+    if (facts.left == zolk::Support::Clamped)
+        reactions << QStringLiteral("left moment %1 %2").arg(Exponent(r.leftMoment), moment);
+    if (facts.right == zolk::Support::Clamped)
+        reactions << QStringLiteral("right moment %1 %2").arg(Exponent(r.rightMoment), moment);
     lines << QStringLiteral("Reactions: ") + reactions.join(QStringLiteral(", "));
     return lines;
 }
@@ -100,15 +105,15 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
         const QPointF tri[] = {{x, beamY + 2}, {x - 5, beamY + 10}, {x + 5, beamY + 10}};
         p.drawPolygon(tri, 3);
     };
-    const bool pinned = beam.loadCase == 2 || beam.loadCase == 3;
-    if (pinned) {
+    const zolk::LoadCaseFacts facts = zolk::FactsOf(beam.loadCase);
+    if (facts.left == zolk::Support::Pinned)
         pin(left);
-        pin(right);
-    } else {
+    else if (facts.left == zolk::Support::Clamped)
         clamp(left, -1);
-        if (beam.loadCase <= 1)
-            clamp(right, 1);
-    }
+    if (facts.right == zolk::Support::Pinned)
+        pin(right);
+    else if (facts.right == zolk::Support::Clamped)
+        clamp(right, 1);
     p.setPen(QPen(kLoad, 1.5));
     p.setBrush(kLoad);
     const auto arrow = [&](double x, double length, bool down) {
@@ -119,10 +124,10 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
         const QPointF head[] = {{x, tip}, {x - 2.5, tip + d}, {x + 2.5, tip + d}};
         p.drawPolygon(head, 3);
     };
-    const bool point = zolk::CarriesPointLoad(beam.loadCase);
+    const bool point = facts.load == zolk::LoadKind::Point;
     const double a = beam.alpha * l; // where F acts between supports
     if (point) {
-        const double at = beam.loadCase == 4 ? l : a;
+        const double at = facts.positioned ? a : l; // else at the free end
         arrow(px(at), 18, beam.force >= 0);
     } else {
         // Clear of the clamps at the ends.
@@ -135,13 +140,21 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
 
     // The three strips.
     const zolk::BeamExtremes& e = extremes_;
+    const auto strip = [](const char* name, zolk::Quantity quantity, const QColor& colour,
+                          double extreme, double at, bool down) {
+        const QString unit = zolk::UnitText(quantity);
+        return Strip{QStringLiteral("%1 [%2]").arg(QLatin1String(name), unit),
+                     unit,
+                     colour,
+                     extreme,
+                     at,
+                     down};
+    };
     const Strip strips[] = {
-        {QStringLiteral("Shear force V [N]"), QStringLiteral("N"), kShear, e.shear, e.shearAt,
-         false},
-        {QStringLiteral("Bending moment M [N mm]"), QStringLiteral("N mm"), kMoment, e.moment,
-         e.momentAt, false},
-        {QStringLiteral("Deflection w [mm]"), QStringLiteral("mm"), kDeflection, e.deflection,
-         e.deflectionAt, true},
+        strip("Shear force V", zolk::Quantity::Force, kShear, e.shear, e.shearAt, false),
+        strip("Bending moment M", zolk::Quantity::Moment, kMoment, e.moment, e.momentAt, false),
+        strip("Deflection w", zolk::Quantity::Length, kDeflection, e.deflection, e.deflectionAt,
+              true),
     };
     const double top = kSketch, bottom = height() - kFooter;
     const double stripHeight = (bottom - top) / 3;
@@ -152,7 +165,7 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
     const int samples = std::max(64, int(right - left) / 2);
     for (int i = 0; i <= samples; ++i)
         xs.push_back(l * i / samples);
-    if (point && beam.loadCase != 4)
+    if (facts.positioned)
         xs.insert(std::upper_bound(xs.begin(), xs.end(), a), a);
     std::vector<zolk::BeamPoint> at(xs.size());
     std::vector<double> shearRight(xs.size());

@@ -1,12 +1,10 @@
 #pragma once
 // The main form: every control of the form description, the element state, and the
 // operations that move data between the controls and the numeric core.
+#include "app/result_table.h"
 #include "app/sheet.h"
-#include "bending/beam_line.h"
-#include "bending/bending.h"
-#include "buckling/buckling.h"
+#include "calculation/calculation.h"
 #include "number/fault.h"
-#include "section/section.h"
 #include "ui_kalvero.h"
 
 #include <QHash>
@@ -58,17 +56,23 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // The same pictures drawn for a device pixel ratio of 2, for screens of 150 % and more;
     // null until the window meets such a screen.
     std::array<QImage, kPictureCount> FinePictures;
-    double YoungsModulus = 0;
-    // The section's five values, the beam's three and the column's two, as last evaluated.
-    double SectionArea = 0, SectionInertia = 0, SectionModulus = 0;
-    double PolarInertia = 0, PolarModulus = 0;
+    // What the pages pass to one another, as one value: E, the section about both axes and
+    // L, each as last evaluated by its own page.
+    zolk::ElementState Element;
+    // Its parts by their names in the element state.
+    double& YoungsModulus = Element.youngsModulus;
+    double& SectionArea = Element.section.area;
+    double& SectionInertia = Element.section.inertia;
+    double& SectionModulus = Element.section.modulus;
+    double& PolarInertia = Element.section.polarInertia;
+    double& PolarModulus = Element.section.polarModulus;
+    zolk::AxisValues& SectionAxes = Element.axes;
+    double& ElementLength = Element.length;
+    // The beam's three results and the column's two, as last evaluated; the column about its
+    // weakest axis, written with the critical load.
     double MaxMoment = 0, MaxStress = 0, MaxDeflection = 0;
     double CriticalLoad = 0, BucklingStress = 0;
-    // The section about both axes, written with the five values; the column about its
-    // weakest axis, written with the critical load.
-    zolk::AxisValues SectionAxes;
     zolk::SlendernessResult Slenderness;
-    double ElementLength = 0;
     std::uint8_t SectionCode = 0;
     std::uint8_t BucklingCase = 0;
     std::uint8_t LoadCase = 0;
@@ -140,20 +144,14 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void ShowPicture(int button, bool down);
     void WireEvents();
     void WireSheet();
-    // The calculation as it stands, evaluated afresh, and one result of it.
+    // The inputs as the fields, choices and buttons hold them.
+    zolk::Calculation CurrentCalculation() const;
+    // The calculation as it stands, evaluated afresh.
     zolk::Sheet CurrentSheet() const;
-    zolk::SheetLine ResultLine(const QLabel* label, const zolk::Working& working) const;
-    // A page's results as the window shows them: each label with its working, in the same
-    // order, leaving out a label the page hides (xm where it means nothing).
-    template <std::size_t N>
-    QList<zolk::SheetLine> SheetResults(const std::array<QLabel*, N>& labels,
-                                        const std::array<zolk::Working, N>& working) const {
-        QList<zolk::SheetLine> lines;
-        for (std::size_t k = 0; k < N; ++k)
-            if (!labels[k]->isHidden())
-                lines << ResultLine(labels[k], working[k]);
-        return lines;
-    }
+    // A stage's results as the window shows them, each with its working, in the order of the
+    // results table, leaving out a label the page hides (xm where it means nothing).
+    QList<zolk::SheetLine> SheetResults(const zolk::Evaluation& evaluation,
+                                        zolk::ResultStage stage) const;
     // The chosen shape's picture, the finer drawing where there is one.
     QImage SectionPicture() const;
     void OnFocusChanged(QWidget* old, QWidget* now);
@@ -170,28 +168,15 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void WriteResult(QLabel* label, const QString& text);
     // The working's label text, with the working itself as the label's tooltip.
     void WriteResult(QLabel* label, const zolk::Working& working);
-    // A page's result labels, each with its working, in the same order.
-    template <std::size_t N>
-    void WriteResults(const std::array<QLabel*, N>& labels,
-                      const std::array<zolk::Working, N>& working) {
-        for (std::size_t k = 0; k < N; ++k)
-            WriteResult(labels[k], working[k]);
+    // The result labels of one stage, each with its working from the evaluation.
+    template <typename Explained> void WriteResults(zolk::ResultStage stage, const Explained& e) {
+        for (const zolk::ResultRow& row : zolk::kResults)
+            if (row.stage == stage)
+                WriteResult(this->*zolk::kResultLabels[static_cast<std::size_t>(row.id)].label,
+                            zolk::ResultOf(e, row.id));
     }
 
-    // The evaluations with their working, from the fields as they stand: the section by
-    // its fields and code; the beam by its fields, its case and the member given (and, when
-    // asked, the beam line to draw); the column by its case, E, L and the section given.
-    zolk::ExplainedSection ExplainSection() const;
-    zolk::ExplainedBending ExplainBending(const zolk::BendingMember& member,
-                                          zolk::BeamLine* beam = nullptr) const;
-    zolk::ExplainedBuckling ExplainColumn(double area, double inertia,
-                                          const zolk::AxisValues& axes) const;
-
     std::array<QLineEdit*, 7> SectionEdits() const;
-    // The result labels of each page, in the order of their evaluation's working.
-    std::array<QLabel*, 5> SectionResultLabels() const;
-    std::array<QLabel*, 4> BendingResultLabels() const;
-    std::array<QLabel*, 8> BucklingResultLabels() const;
     // By page index.
     std::array<QWidget*, 5> Pages() const;
     std::array<QWidget*, 5> Tabs() const;

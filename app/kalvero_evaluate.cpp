@@ -43,17 +43,17 @@ std::array<QLineEdit*, 7> TKalvero::SectionEdits() const {
     return {h, w, t1, t2, r1, r2, s};
 }
 
-std::array<QLabel*, 5> TKalvero::SectionResultLabels() const {
-    return {Geom_Area, Geom_Inertia, Geom_Modulus, Geom_PolarIn, Geom_PolarMod};
-}
-
-std::array<QLabel*, 4> TKalvero::BendingResultLabels() const {
-    return {Bending_M, Bending_sig, Bending_delta, Bending_xm};
-}
-
-std::array<QLabel*, 8> TKalvero::BucklingResultLabels() const {
-    return {Buck_Load,        Buck_Stress,   Buck_EffLength,  Buck_Gyration,
-            Buck_Slenderness, Buck_WeakLoad, Buck_WeakStress, Buck_WeakSlenderness};
+zolk::Calculation TKalvero::CurrentCalculation() const {
+    zolk::Calculation c;
+    for (const auto& [radio, code] : radios_)
+        if (radio->isChecked())
+            c.material = code;
+    for (const zolk::InputField& field : zolk::kInputFields)
+        zolk::InputText(c, field.id) = (this->*field.edit)->text().toStdString();
+    c.shape = SectionCode;
+    c.loadCase = LoadCase;
+    c.bucklingCase = BucklingCase;
+    return c;
 }
 
 void TKalvero::ReportFault(zolk::Fault fault) {
@@ -74,57 +74,28 @@ void TKalvero::WriteResult(QLabel* label, const zolk::Working& working) {
     label->setToolTip(QString::fromStdString(zolk::WorkingText(working)));
 }
 
-zolk::ExplainedSection TKalvero::ExplainSection() const {
-    const auto edits = SectionEdits();
-    std::array<std::string, zolk::kSectionFieldCount> texts;
-    zolk::SectionTexts views;
-    for (int i = 0; i < zolk::kSectionFieldCount; ++i) {
-        texts[i] = edits[i]->text().toStdString();
-        views[i] = texts[i];
-    }
-    return zolk::ExplainSectionTexts(views, SectionCode);
-}
-
 void TKalvero::EvaluateSection() {
-    const zolk::ExplainedSection explained = ExplainSection();
+    const zolk::ExplainedSection explained = zolk::EvaluateSection(CurrentCalculation());
     const zolk::SectionResult& result = explained.result;
     const auto edits = SectionEdits();
     for (int i = 0; i < zolk::kSectionFieldCount; ++i)
         zolk::SetEditColour(edits[i], FieldColour(result.valid[i]));
 
-    SectionAxes = result.axes;
-    SectionArea = result.values.area;
-    SectionInertia = result.values.inertia;
-    SectionModulus = result.values.modulus;
-    PolarInertia = result.values.polarInertia;
-    PolarModulus = result.values.polarModulus;
-    WriteResults(SectionResultLabels(), explained.working);
+    Element.section = result.values;
+    Element.axes = result.axes;
+    WriteResults(zolk::ResultStage::Section, explained);
     ReportFault(result.fault);
 }
 
 void TKalvero::OnLengthChange() {
-    const zolk::LengthResult length = zolk::ReadLength(Len->text().toStdString());
-    ElementLength = length.value;
+    const zolk::LengthResult length = zolk::EvaluateLength(CurrentCalculation());
+    Element.length = length.value;
     zolk::SetEditColour(Len, FieldColour(length.valid));
 }
 
-zolk::ExplainedBending TKalvero::ExplainBending(const zolk::BendingMember& member,
-                                                zolk::BeamLine* beam) const {
-    const std::string force = Bending_F->text().toStdString();
-    const std::string position = Bending_s->text().toStdString();
-    const std::string lineLoad = Bending_q->text().toStdString();
-    const zolk::BendingTexts texts{force, position, lineLoad};
-    zolk::ExplainedBending explained = zolk::ExplainBendingTexts(texts, LoadCase, member);
-    if (beam)
-        *beam = zolk::MakeBeamLine(texts, LoadCase, member, explained.result);
-    return explained;
-}
-
 void TKalvero::EvaluateBending() {
-    const zolk::BendingMember member{YoungsModulus, SectionInertia, SectionModulus, ElementLength};
-    zolk::BeamLine beam;
-    const zolk::ExplainedBending explained = ExplainBending(member, &beam);
-    const zolk::BendingResult& result = explained.result;
+    const zolk::BeamEvaluation beam = zolk::EvaluateBeam(CurrentCalculation(), Element);
+    const zolk::BendingResult& result = beam.bending.result;
     zolk::SetEditColour(Bending_F, FieldColour(result.forceValid));
     zolk::SetEditColour(Bending_s, FieldColour(result.positionValid));
     zolk::SetEditColour(Bending_q, FieldColour(result.lineLoadValid));
@@ -132,27 +103,19 @@ void TKalvero::EvaluateBending() {
     MaxMoment = result.moment;
     MaxStress = result.stress;
     MaxDeflection = result.deflection;
-    WriteResults(BendingResultLabels(), explained.working);
-    BendingDiagram->setBeam(beam);
+    WriteResults(zolk::ResultStage::Beam, beam.bending);
+    BendingDiagram->setBeam(beam.line);
     ReportFault(result.fault);
 }
 
-zolk::ExplainedBuckling TKalvero::ExplainColumn(double area, double inertia,
-                                                const zolk::AxisValues& axes) const {
-    const zolk::ColumnSection column{
-        area, inertia, axes.radiusY, axes.principalMin, axes.weakAxisAngle, axes.radiusMin};
-    return zolk::ExplainBuckling(BucklingCase, YoungsModulus, column, ElementLength);
-}
-
 void TKalvero::EvaluateBuckling() {
-    const zolk::ExplainedBuckling explained =
-        ExplainColumn(SectionArea, SectionInertia, SectionAxes);
+    const zolk::ExplainedBuckling explained = zolk::EvaluateColumn(CurrentCalculation(), Element);
     const zolk::BucklingResult& result = explained.euler;
     CriticalLoad = result.criticalLoad;
     BucklingStress = result.stress;
     Slenderness = explained.column;
-    WriteResults(BucklingResultLabels(), explained.working);
-    Buck_Governs->setText(GovernsNote(Slenderness, SectionAxes.weakAxisAngle));
+    WriteResults(zolk::ResultStage::Column, explained);
+    Buck_Governs->setText(GovernsNote(Slenderness, Element.axes.weakAxisAngle));
     // One box for one evaluation: the critical load's fault first.
     ReportFault(result.fault != zolk::Fault::None ? result.fault : Slenderness.fault);
 }
@@ -160,12 +123,15 @@ void TKalvero::EvaluateBuckling() {
 void TKalvero::SelectMaterial(std::uint8_t code) {
     if (code >= zolk::kMaterials.size())
         return;
+    zolk::Calculation chosen;
+    chosen.material = code;
     if (code != zolk::kCustomMaterial) {
-        YoungsModulus = zolk::kMaterials[code].modulus;
+        Element.youngsModulus = zolk::EvaluateMaterial(chosen).value;
         return;
     }
-    const zolk::ModulusResult custom = zolk::ReadCustomModulus(Mat_Youngs->text().toStdString());
-    YoungsModulus = custom.value;
+    chosen.customModulus = Mat_Youngs->text().toStdString();
+    const zolk::ModulusResult custom = zolk::EvaluateMaterial(chosen);
+    Element.youngsModulus = custom.value;
     zolk::SetEditColour(Mat_Youngs, FieldColour(custom.valid));
 }
 

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QShortcut>
+#include <algorithm>
 
 namespace {
 
@@ -30,16 +31,15 @@ QString Choice(zolk::ButtonGroup group, std::uint8_t code) {
     return button < 0 ? QString() : zolk::TableText(zolk::kPictureButtons[button].spoken);
 }
 
-// An input field by its caption, as entered.
-zolk::SheetLine Input(const QLineEdit* edit) {
-    const auto [name, unit] = zolk::SplitCaption(edit->accessibleName());
-    return {name, edit->text().trimmed(), unit, {}};
+// A value the evaluation used, with the name and quantity it has in the calculation.
+zolk::SheetLine Used(const char* name, const QString& value, zolk::Quantity quantity) {
+    return {QString::fromUtf8(name), value, zolk::UnitText(quantity), {}};
 }
 
-// A value the evaluation used, named by a caption of the form.
-zolk::SheetLine Used(const QLabel* caption, const QString& value) {
-    const auto [name, unit] = zolk::SplitCaption(caption->text());
-    return {name, value, unit, {}};
+// A result's value as its label shows it, used as the input of a later stage.
+zolk::SheetLine UsedResult(const zolk::Evaluation& e, zolk::ResultId id) {
+    return Used(zolk::LabelOf(id).name, Text(zolk::ResultOf(e, id).result),
+                zolk::kResults[static_cast<std::size_t>(id)].quantity);
 }
 
 } // namespace
@@ -64,6 +64,30 @@ void TKalvero::WireSheet() {
 }
 
 zolk::Sheet TKalvero::CurrentSheet() const {
+    const zolk::Calculation calculation = CurrentCalculation();
+    const zolk::Evaluation e = zolk::Evaluate(calculation);
+    // An input field as entered, unless the page hides it.
+    const auto input = [&](zolk::InputId id) {
+        const zolk::InputField& field = zolk::FieldOf(id);
+        return zolk::SheetLine{QString::fromUtf8(field.name),
+                               Text(zolk::InputText(calculation, id)).trimmed(),
+                               zolk::UnitText(zolk::kInputs[static_cast<std::size_t>(id)].quantity),
+                               {}};
+    };
+    const auto inputs = [&](std::initializer_list<zolk::InputId> ids) {
+        QList<zolk::SheetLine> lines;
+        for (const zolk::InputId id : ids)
+            if (!(this->*zolk::FieldOf(id).edit)->isHidden())
+                lines << input(id);
+        return lines;
+    };
+    const zolk::SheetLine modulus =
+        Used(zolk::FieldOf(zolk::InputId::CustomModulus).name,
+             Text(zolk::EnteredText(e.element.youngsModulus)), zolk::Quantity::Stress);
+    const zolk::SheetLine length =
+        Used(zolk::FieldOf(zolk::InputId::Length).name, Text(zolk::EnteredText(e.element.length)),
+             zolk::Quantity::Length);
+
     zolk::Sheet sheet;
     sheet.date = QDate::currentDate();
     const auto tabs = Tabs();
@@ -76,52 +100,58 @@ zolk::Sheet TKalvero::CurrentSheet() const {
     for (const auto& [radio, code] : radios_)
         if (radio->isChecked())
             material.choice = radio->text();
-    const QString modulus = Text(zolk::EnteredText(YoungsModulus));
-    material.inputs << Used(Label1, modulus);
+    material.inputs << modulus;
 
     // The section from its fields as they stand.
-    const zolk::ExplainedSection section = ExplainSection();
     zolk::SheetPart& geometry = sheet.parts[zolk::kSheetGeometry];
     geometry.choiceName = QStringLiteral("Shape");
-    geometry.choice = Choice(zolk::ButtonGroup::Section, SectionCode);
-    for (const QLineEdit* edit : SectionEdits())
-        if (!edit->isHidden())
-            geometry.inputs << Input(edit);
-    geometry.inputs << Input(Len);
-    geometry.results = SheetResults(SectionResultLabels(), section.working);
+    geometry.choice = Choice(zolk::ButtonGroup::Section, calculation.shape);
+    using zolk::InputId;
+    geometry.inputs = inputs(
+        {InputId::H, InputId::W, InputId::T1, InputId::T2, InputId::R1, InputId::R2, InputId::S});
+    geometry.inputs << input(InputId::Length);
+    geometry.results = SheetResults(e, zolk::ResultStage::Section);
 
     // The beam and the column on that section, E and L.
-    const zolk::SectionValues& v = section.result.values;
-    const zolk::ExplainedBending bending =
-        ExplainBending({YoungsModulus, v.inertia, v.modulus, ElementLength}, &sheet.beam);
+    sheet.beam = e.beam.line;
     zolk::SheetPart& beam = sheet.parts[zolk::kSheetBending];
     beam.choiceName = QStringLiteral("Load case");
-    beam.choice = Choice(zolk::ButtonGroup::LoadCase, LoadCase);
-    for (const QLineEdit* edit : {Bending_F, Bending_s, Bending_q})
-        if (!edit->isHidden())
-            beam.inputs << Input(edit);
-    const QString length = Text(zolk::EnteredText(ElementLength));
-    beam.inputs << Used(Label1, modulus) << Used(Label13, Text(zolk::FormatExponent(v.inertia)))
-                << Used(Label12, Text(zolk::FormatExponent(v.modulus))) << Used(Label3, length);
-    beam.results = SheetResults(BendingResultLabels(), bending.working);
+    beam.choice = Choice(zolk::ButtonGroup::LoadCase, calculation.loadCase);
+    beam.inputs = inputs({InputId::Force, InputId::Position, InputId::LineLoad});
+    beam.inputs << modulus << UsedResult(e, zolk::ResultId::Inertia)
+                << UsedResult(e, zolk::ResultId::Modulus) << length;
+    beam.results = SheetResults(e, zolk::ResultStage::Beam);
 
-    const zolk::ExplainedBuckling buckling = ExplainColumn(v.area, v.inertia, section.result.axes);
     zolk::SheetPart& column = sheet.parts[zolk::kSheetBuckling];
     column.choiceName = QStringLiteral("End conditions");
-    column.choice = Choice(zolk::ButtonGroup::Buckling, BucklingCase);
-    column.inputs << Used(Label1, modulus) << Used(Label14, Text(zolk::FormatExponent(v.area)))
-                  << Used(Label13, Text(zolk::FormatExponent(v.inertia))) << Used(Label3, length);
-    column.results = SheetResults(BucklingResultLabels(), buckling.working);
+    column.choice = Choice(zolk::ButtonGroup::Buckling, calculation.bucklingCase);
+    column.inputs << modulus << UsedResult(e, zolk::ResultId::Area)
+                  << UsedResult(e, zolk::ResultId::Inertia) << length;
+    column.results = SheetResults(e, zolk::ResultStage::Column);
 
-    sheet.disclaimer << Label74->text() << Label75->text() << Label39->text();
+    // The disclaimer's sentences, top to bottom as the Disclaimer page shows them.
+    QList<QLabel*> sentences = GroupBox14->findChildren<QLabel*>();
+    std::sort(sentences.begin(), sentences.end(),
+              [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    for (const QLabel* sentence : sentences)
+        sheet.disclaimer << sentence->text();
     return sheet;
 }
 
-zolk::SheetLine TKalvero::ResultLine(const QLabel* label, const zolk::Working& working) const {
-    const auto [name, unit] = zolk::SplitCaption(resultCaptions_.value(label));
-    // The sheet wraps the sentences to its columns itself.
-    return {name, Text(working.result), unit,
-            Text(zolk::WorkingText(working, zolk::Prose::OneLine))};
+QList<zolk::SheetLine> TKalvero::SheetResults(const zolk::Evaluation& evaluation,
+                                              zolk::ResultStage stage) const {
+    QList<zolk::SheetLine> lines;
+    for (const zolk::ResultRow& row : zolk::kResults) {
+        const zolk::ResultLabel& result = zolk::LabelOf(row.id);
+        if (row.stage != stage || (this->*result.label)->isHidden())
+            continue;
+        const zolk::Working& working = zolk::ResultOf(evaluation, row.id);
+        // The sheet wraps the sentences to its columns itself.
+        lines << zolk::SheetLine{QString::fromUtf8(result.name), Text(working.result),
+                                 zolk::UnitText(row.quantity),
+                                 Text(zolk::WorkingText(working, zolk::Prose::OneLine))};
+    }
+    return lines;
 }
 
 void TKalvero::CopyResults() {

@@ -10,19 +10,6 @@
 
 namespace zolk {
 
-std::pair<QString, QString> SplitCaption(const QString& caption) {
-    const QString text = caption.simplified();
-    const qsizetype open = text.indexOf(QLatin1Char('['));
-    if (open < 0)
-        return {text, QString()};
-    const qsizetype close = text.indexOf(QLatin1Char(']'), open);
-    QString unit = text.mid(open + 1, close < 0 ? -1 : close - open - 1).trimmed();
-    unit.replace(QStringLiteral("^2"), QStringLiteral("²"));
-    unit.replace(QStringLiteral("^3"), QStringLiteral("³"));
-    unit.replace(QStringLiteral("^4"), QStringLiteral("⁴"));
-    return {text.left(open).trimmed(), unit};
-}
-
 QString ResultLines(const SheetPart& part) {
     const QChar tab(QLatin1Char('\t'));
     QString text = part.choiceName + tab + part.choice + tab + QLatin1Char('\n');

@@ -15,7 +15,7 @@ class QPaintDevice;
 namespace zolk {
 
 struct SheetLine {
-    QString name;    // the caption, without its unit
+    QString name;    // as the window names the input or result
     QString value;   // as the window shows it, or as entered
     QString unit;    // may be empty
     QString working; // how a result was made; empty for an input
@@ -38,9 +38,6 @@ struct Sheet {
     BeamLine beam;         // drawn as the Bending page draws it
     QStringList disclaimer;
 };
-
-// The caption "Area  [mm^2]" as its name "Area" and its unit "mm²".
-std::pair<QString, QString> SplitCaption(const QString& caption);
 
 // One line "name<TAB>value<TAB>unit" for the choice, each input and each result of the part.
 QString ResultLines(const SheetPart& part);

@@ -1,5 +1,7 @@
 #pragma once
-// A control name or caption of the selection tables, as Qt text.
+// A control name or caption of the selection tables, and the unit of a quantity, as Qt text.
+#include "number/quantity.h"
+
 #include <QString>
 #include <string_view>
 
@@ -7,6 +9,12 @@ namespace zolk {
 
 inline QString TableText(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The unit the program writes after a value of the quantity: "N·mm", "mm⁴".
+inline QString UnitText(Quantity quantity) {
+    const std::string_view unit = UnitOf(quantity);
+    return QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size()));
 }
 
 } // namespace zolk

@@ -5,6 +5,7 @@
 // mantissa and a power of two, as the labels' rescue does, so that no intermediate such as
 // L^4 of a long beam overflows where the value itself is in range.
 #include "bending/beam_line.h"
+#include "bending/load_cases.h"
 
 #include "number/number.h"
 #include "number/rescale.h"
@@ -18,11 +19,6 @@
 
 namespace zolk {
 namespace {
-
-// A field as the evaluation reads it: a text that is no number counts as 0.
-double ReadOrZero(std::string_view text) {
-    return ReadNumber(text).value_or(0);
-}
 
 // A product of powers of the inputs, as mantissa * 2^exponent.
 struct Scale {
@@ -70,40 +66,8 @@ Scales ScalesOf(const BeamLine& beam) {
     return s;
 }
 
-// V, M and w at xi = x / L over their scales, with alpha = a / L and beta = 1 - alpha.
-struct Shape {
-    double shear, moment, deflection;
-};
-
-Shape ShapeAt(std::uint8_t loadCase, double xi, double alpha, bool rightOfLoad) {
-    const double beta = 1 - alpha;
-    const double u = 1 - xi; // from the right end
-    switch (loadCase) {
-    case 0: {
-        const double left = Square(beta) * (3 * alpha + beta); // R_A / F
-        const bool right = xi > alpha || (rightOfLoad && xi >= alpha);
-        return {right ? left - 1 : left,
-                -alpha * Square(beta) + left * xi - (xi > alpha ? xi - alpha : 0),
-                xi <= alpha
-                    ? Square(beta) * Square(xi) * (3 * alpha - 3 * alpha * xi - beta * xi) / 6
-                    : Square(alpha) * Square(u) * (3 * beta - 3 * beta * u - alpha * u) / 6};
-    }
-    case 1:
-        return {0.5 - xi, (6 * xi - 6 * Square(xi) - 1) / 12, Square(xi) * Square(u) / 24};
-    case 2: {
-        const bool right = xi > alpha || (rightOfLoad && xi >= alpha);
-        return {right ? -alpha : beta, xi <= alpha ? beta * xi : alpha * u,
-                xi <= alpha ? beta * xi * (1 - Square(beta) - Square(xi)) / 6
-                            : alpha * u * (1 - Square(alpha) - Square(u)) / 6};
-    }
-    case 3:
-        return {0.5 - xi, xi * u / 2, xi * (1 - 2 * Square(xi) + Cube(xi)) / 24};
-    case 4:
-        return {1, -u, Square(xi) * (3 - xi) / 6};
-    case 5:
-        return {u, -Square(u) / 2, Square(xi) * (6 - 4 * xi + Square(xi)) / 24};
-    }
-    return {0, 0, 0};
+const bending::LoadCaseRow& RowOf(const BeamLine& beam) {
+    return bending::kLoadCaseRows[beam.loadCase];
 }
 
 // From s itself: a / L of a very short beam would carry the rounding of a tiny a.
@@ -117,7 +81,8 @@ BeamPoint AtFraction(const BeamLine& beam, double xi, bool rightOfLoad) {
     if (!beam.forces)
         return p;
     const Scales s = ScalesOf(beam);
-    const Shape shape = ShapeAt(beam.loadCase, std::clamp(xi, 0.0, 1.0), Alpha(beam), rightOfLoad);
+    const bending::LineShape shape =
+        RowOf(beam).line(std::clamp(xi, 0.0, 1.0), Alpha(beam), rightOfLoad);
     p.shear = Times(s.shear, shape.shear);
     p.moment = Times(s.moment, shape.moment);
     if (beam.deflection)
@@ -133,31 +98,29 @@ BeamPoint At(const BeamLine& beam, double x, bool rightOfLoad) {
 
 BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase,
                       const BendingMember& member) {
-    return MakeBeamLine(texts, loadCase, member, EvaluateBendingTexts(texts, loadCase, member));
+    const ExplainedBending explained = ExplainBendingTexts(texts, loadCase, member);
+    return MakeBeamLine(explained.input, loadCase, explained.result);
 }
 
-BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase, const BendingMember& member,
+BeamLine MakeBeamLine(const bending::LoadInputs& in, std::uint8_t loadCase,
                       const BendingResult& result) {
     BeamLine beam;
     if (loadCase >= kLoadCaseCount || result.fault != Fault::None)
         return beam;
+    const LoadCaseFacts& facts = bending::kLoadCaseRows[loadCase].facts;
     beam.loadCase = loadCase;
-    beam.force = ReadOrZero(texts.force);
-    beam.lineLoad = ReadOrZero(texts.lineLoad);
-    beam.length = member.length;
-    beam.youngsModulus = member.youngsModulus;
-    beam.inertia = member.inertia;
-    const bool pointBetweenSupports = loadCase == 0 || loadCase == 2;
-    const bool lengthUsable = member.length >= kUsable;
-    // The same gates as the evaluation: M needs a valid s where the load stands between
-    // supports, and the clamped beam a usable L for it (the others show M of any L, 0
-    // without one); delta needs a usable L, I, W and E.
-    beam.forces = member.length > 0 && (!pointBetweenSupports || result.positionValid) &&
-                  (loadCase != 0 || lengthUsable);
-    beam.deflection = beam.forces && lengthUsable && member.inertia >= kUsable &&
-                      member.modulus >= kUsable && member.youngsModulus >= kUsable;
-    if (pointBetweenSupports && result.positionValid)
-        beam.alpha = 0.01 * ReadOrZero(texts.position);
+    beam.force = in.force;
+    beam.lineLoad = in.lineLoad;
+    beam.length = in.length;
+    beam.youngsModulus = in.youngsModulus;
+    beam.inertia = in.inertia;
+    // The stages of the evaluation: V, M and the reactions wherever it shows M (of a
+    // positive length), w wherever it shows delta.
+    const bending::Stage stage = bending::Reached(facts, in);
+    beam.forces = in.length > 0 && stage != bending::Stage::None;
+    beam.deflection = beam.forces && stage == bending::Stage::Deflection;
+    if (facts.positioned && in.positionValid)
+        beam.alpha = 0.01 * in.position;
     return beam;
 }
 
@@ -166,34 +129,13 @@ Reactions BeamReactions(const BeamLine& beam) {
     if (!beam.forces)
         return r;
     const Scales s = ScalesOf(beam);
-    const double alpha = Alpha(beam), beta = 1 - alpha;
-    switch (beam.loadCase) {
-    case 0: // clamped at both ends, F at a
-        r.left = Times(s.shear, Square(beta) * (3 * alpha + beta));
-        r.right = Times(s.shear, Square(alpha) * (alpha + 3 * beta));
-        r.leftMoment = Times(s.moment, -alpha * Square(beta));
-        r.rightMoment = Times(s.moment, -Square(alpha) * beta);
-        break;
-    case 1: // clamped at both ends, q
-        r.left = r.right = Times(s.shear, 0.5);
-        r.leftMoment = r.rightMoment = Times(s.moment, -1.0 / 12);
-        break;
-    case 2: // pinned at both ends, F at a
-        r.left = Times(s.shear, beta);
-        r.right = Times(s.shear, alpha);
-        break;
-    case 3: // pinned at both ends, q
-        r.left = r.right = Times(s.shear, 0.5);
-        break;
-    case 4: // cantilever, F at the free end
-        r.left = Times(s.shear, 1);
-        r.leftMoment = Times(s.moment, -1);
-        break;
-    case 5: // cantilever, q
-        r.left = Times(s.shear, 1);
-        r.leftMoment = Times(s.moment, -0.5);
-        break;
-    }
+    const bending::LineEnds ends = RowOf(beam).ends(Alpha(beam));
+    // A free or pinned end has no reaction of that kind: a plain 0, never -0.
+    const auto times = [](const Scale& scale, double v) { return v == 0 ? 0.0 : Times(scale, v); };
+    r.left = times(s.shear, ends.left);
+    r.right = times(s.shear, ends.right);
+    r.leftMoment = times(s.moment, ends.leftMoment);
+    r.rightMoment = times(s.moment, ends.rightMoment);
     return r;
 }
 
@@ -212,15 +154,8 @@ BeamExtremes BeamExtremesOf(const BeamLine& beam) {
     // Where each can peak, as fractions of L: the ends, the load, the middle (where V of a
     // line load is 0), and where the deflection under a point load between supports has
     // its slope 0 (the label's position).
-    const double alpha = Alpha(beam), beta = 1 - alpha;
-    double peak = 0.5;
-    if (beam.loadCase == 0)
-        peak = alpha > beta ? 1 / (1 / (2 * alpha) + 1) : 1 - 1 / (1 / (2 * beta) + 1);
-    else if (beam.loadCase == 2)
-        peak = alpha > beta ? std::sqrt((1 - Square(beta)) * (1.0 / 3))
-                            : 1 - std::sqrt((1 - Square(alpha)) * (1.0 / 3));
-    else if (beam.loadCase >= 4)
-        peak = 1;
+    const double alpha = Alpha(beam);
+    const double peak = RowOf(beam).ends(alpha).peak;
     std::array<double, 5> places{0.0, alpha, 0.5, peak, 1.0};
     std::sort(places.begin(), places.end());
     // In order along the beam, so that a tie keeps the first place; evaluated at the
@@ -244,5 +179,85 @@ BeamExtremes BeamExtremesOf(const BeamLine& beam) {
     }
     return e;
 }
+
+namespace bending {
+
+// V, M and w over their scales, with alpha = a / L and beta = 1 - alpha; u runs from the right
+// end.
+
+LineShape ClampedPointLoadLine(double xi, double alpha, bool rightOfLoad) {
+    const double beta = 1 - alpha;
+    const double u = 1 - xi;
+    const double left = Square(beta) * (3 * alpha + beta); // R_A / F
+    const bool right = xi > alpha || (rightOfLoad && xi >= alpha);
+    return {right ? left - 1 : left,
+            -alpha * Square(beta) + left * xi - (xi > alpha ? xi - alpha : 0),
+            xi <= alpha ? Square(beta) * Square(xi) * (3 * alpha - 3 * alpha * xi - beta * xi) / 6
+                        : Square(alpha) * Square(u) * (3 * beta - 3 * beta * u - alpha * u) / 6};
+}
+
+LineShape ClampedLineLoadLine(double xi, double, bool) {
+    const double u = 1 - xi;
+    return {0.5 - xi, (6 * xi - 6 * Square(xi) - 1) / 12, Square(xi) * Square(u) / 24};
+}
+
+LineShape PinnedPointLoadLine(double xi, double alpha, bool rightOfLoad) {
+    const double beta = 1 - alpha;
+    const double u = 1 - xi;
+    const bool right = xi > alpha || (rightOfLoad && xi >= alpha);
+    return {right ? -alpha : beta, xi <= alpha ? beta * xi : alpha * u,
+            xi <= alpha ? beta * xi * (1 - Square(beta) - Square(xi)) / 6
+                        : alpha * u * (1 - Square(alpha) - Square(u)) / 6};
+}
+
+LineShape PinnedLineLoadLine(double xi, double, bool) {
+    const double u = 1 - xi;
+    return {0.5 - xi, xi * u / 2, xi * (1 - 2 * Square(xi) + Cube(xi)) / 24};
+}
+
+LineShape CantileverPointLoadLine(double xi, double, bool) {
+    return {1, -(1 - xi), Square(xi) * (3 - xi) / 6};
+}
+
+LineShape CantileverLineLoadLine(double xi, double, bool) {
+    const double u = 1 - xi;
+    return {u, -Square(u) / 2, Square(xi) * (6 - 4 * xi + Square(xi)) / 24};
+}
+
+// The reactions over their scales, and where the deflection peaks: under a point load between
+// supports where its slope is 0 (the label's position), at the middle of the symmetric
+// cases, at the free end of the cantilever.
+
+LineEnds ClampedPointLoadEnds(double alpha) {
+    const double beta = 1 - alpha;
+    return {Square(beta) * (3 * alpha + beta), Square(alpha) * (alpha + 3 * beta),
+            -alpha * Square(beta), -Square(alpha) * beta,
+            alpha > beta ? 1 / (1 / (2 * alpha) + 1) : 1 - 1 / (1 / (2 * beta) + 1)};
+}
+
+LineEnds ClampedLineLoadEnds(double) {
+    return {0.5, 0.5, -1.0 / 12, -1.0 / 12, 0.5};
+}
+
+LineEnds PinnedPointLoadEnds(double alpha) {
+    const double beta = 1 - alpha;
+    return {beta, alpha, 0, 0,
+            alpha > beta ? std::sqrt((1 - Square(beta)) * (1.0 / 3))
+                         : 1 - std::sqrt((1 - Square(alpha)) * (1.0 / 3))};
+}
+
+LineEnds PinnedLineLoadEnds(double) {
+    return {0.5, 0.5, 0, 0, 0.5};
+}
+
+LineEnds CantileverPointLoadEnds(double) {
+    return {1, 0, -1, 0, 1};
+}
+
+LineEnds CantileverLineLoadEnds(double) {
+    return {1, 0, -0.5, 0, 1};
+}
+
+} // namespace bending
 
 } // namespace zolk

@@ -42,8 +42,8 @@ struct BeamPoint {
 // the functions give zeros too.
 BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase,
                       const BendingMember& member);
-// The same from the evaluation already made of these texts, case and member.
-BeamLine MakeBeamLine(const BendingTexts& texts, std::uint8_t loadCase, const BendingMember& member,
+// The same from the inputs an evaluation read (ExplainedBending::input) and its result.
+BeamLine MakeBeamLine(const bending::LoadInputs& in, std::uint8_t loadCase,
                       const BendingResult& result);
 
 Reactions BeamReactions(const BeamLine& beam);

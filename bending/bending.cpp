@@ -15,13 +15,19 @@ using bending::LoadCaseFunction;
 
 using bending::kLoadCaseRows;
 
+// Clears the fault flags with every number of the inputs fenced where it stands.
+void FenceInputs(bending::LoadInputs& in) {
+    ClearFloatFaults({&in.force, &in.position, &in.lineLoad, &in.youngsModulus, &in.inertia,
+                      &in.modulus, &in.length});
+}
+
 // Runs the case again on E, I, W, L and the load scaled into [0.5, 1) by powers of two, and
 // scales M, sigma and delta back by their powers of the inputs (see LoadCaseFunction).
 // Gives the results, or the fault of a result beyond the double range or undefined. When the
 // scaled run itself leaves the range (a load position so close to a support that a
 // distance underflows), its results could be short of digits, and the first fault stands.
-Fault Rescued(LoadCaseFunction run, bool pointLoad, const bending::LoadInputs& in, Fault first,
-              bending::LoadResults& out) {
+Fault Rescued(LoadCaseFunction run, bending::Stage stage, bool pointLoad,
+              const bending::LoadInputs& in, Fault first, bending::LoadResults& out) {
     const Split f = SplitExponent(in.force);
     const Split q = SplitExponent(in.lineLoad);
     const Split e = SplitExponent(in.youngsModulus);
@@ -35,10 +41,8 @@ Fault Rescued(LoadCaseFunction run, bool pointLoad, const bending::LoadInputs& i
     scaled.inertia = i.mantissa;
     scaled.modulus = w.mantissa;
     scaled.length = l.mantissa;
-    double inputs[] = {scaled.force,   scaled.lineLoad, scaled.youngsModulus,
-                       scaled.inertia, scaled.modulus,  scaled.length};
-    ClearFloatFaults(inputs);
-    const bending::LoadResults small = run(scaled);
+    FenceInputs(scaled);
+    const bending::LoadResults small = run(scaled, stage);
 
     const long long load = pointLoad ? f.exponent : q.exponent;
     const long long moment = load + (pointLoad ? 1LL : 2LL) * l.exponent;
@@ -58,8 +62,12 @@ Fault Rescued(LoadCaseFunction run, bool pointLoad, const bending::LoadInputs& i
 
 } // namespace
 
+LoadCaseFacts FactsOf(std::uint8_t loadCase) {
+    return kLoadCaseRows[loadCase < kLoadCaseCount ? loadCase : 4].facts;
+}
+
 bool CarriesPointLoad(std::uint8_t loadCase) {
-    return loadCase < kLoadCaseCount && kLoadCaseRows[loadCase].pointLoad;
+    return loadCase < kLoadCaseCount && kLoadCaseRows[loadCase].facts.load == LoadKind::Point;
 }
 
 namespace {
@@ -83,18 +91,15 @@ LoadInputs ReadLoadInputs(const BendingTexts& texts, const BendingMember& member
         result.positionValid = false;
     const double lineLoad = ReadField(texts.lineLoad, result.lineLoadValid);
 
-    double inputs[] = {force,          position,       lineLoad,     member.youngsModulus,
-                       member.inertia, member.modulus, member.length};
-    ClearFloatFaults(inputs);
     bending::LoadInputs in;
-    in.force = inputs[0];
-    in.position = inputs[1];
+    in.force = force;
+    in.position = position;
     in.positionValid = result.positionValid;
-    in.lineLoad = inputs[2];
-    in.youngsModulus = inputs[3];
-    in.inertia = inputs[4];
-    in.modulus = inputs[5];
-    in.length = inputs[6];
+    in.lineLoad = lineLoad;
+    in.youngsModulus = member.youngsModulus;
+    in.inertia = member.inertia;
+    in.modulus = member.modulus;
+    in.length = member.length;
     in.youngsUsable = in.youngsModulus >= kUsable;
     in.inertiaUsable = in.inertia >= kUsable;
     in.modulusUsable = in.modulus >= kUsable;
@@ -106,14 +111,18 @@ void EvaluateLoadInputs(const LoadInputs& in, std::uint8_t loadCase, BendingResu
     if (loadCase >= kLoadCaseCount)
         return;
     const bending::LoadCaseRow& row = kLoadCaseRows[loadCase];
-    bending::LoadResults r = row.run(in);
+    const Stage stage = Reached(row.facts, in);
+    LoadInputs fenced = in;
+    FenceInputs(fenced);
+    bending::LoadResults r = row.run(fenced, stage);
     const double results[] = {r.moment, r.stress, r.deflection, 100 * r.xm};
     result.fault = RaisedFloatFault(results);
     // A raised flag may come from an intermediate alone (q L^4 of a long beam that carries
     // no load, or L^2 of a very short one that underflowed); only a result that is itself
     // out of range is a fault.
     if (RaisedAnyFloatFlag(results))
-        result.fault = Rescued(row.run, row.pointLoad, in, result.fault, r);
+        result.fault =
+            Rescued(row.run, stage, row.facts.load == LoadKind::Point, fenced, result.fault, r);
     const double position100 = 100 * r.xm;
     if (result.fault == Fault::None) {
         result.moment = r.moment;

@@ -14,6 +14,26 @@ namespace zolk {
 // 3 pinned/pinned line load, 4 cantilever point load, 5 cantilever line load.
 inline constexpr int kLoadCaseCount = 6;
 
+// How an end of the beam is held, and how the beam is loaded.
+enum class Support : std::uint8_t { Clamped, Pinned, Free };
+enum class LoadKind : std::uint8_t { Point, Line };
+
+// The facts of a load case that the beam line, the working and a drawing need.
+struct LoadCaseFacts {
+    Support left = Support::Clamped;
+    Support right = Support::Free;
+    LoadKind load = LoadKind::Point;
+    // A point load between two supports stands at s per cent of L; the cantilever's stands
+    // at its free end.
+    bool positioned = false;
+    // The moment itself needs L: only the clamped beam's point load, whose clamping moments
+    // are ratios of a and b to L.
+    bool momentNeedsLength = false;
+};
+
+// The facts of load case 0..5; a case out of range gives those of code 4.
+LoadCaseFacts FactsOf(std::uint8_t loadCase);
+
 struct BendingTexts {
     std::string_view force;    // F, N
     std::string_view position; // s, per cent of L
@@ -49,12 +69,35 @@ bool CarriesPointLoad(std::uint8_t loadCase);
 BendingResult EvaluateBendingTexts(const BendingTexts& texts, std::uint8_t loadCase,
                                    const BendingMember& member);
 
+namespace bending {
+
+// The loads and the member as a load case reads them.
+struct LoadInputs {
+    double force = 0;    // F, N
+    double position = 0; // s, per cent of L
+    bool positionValid = false;
+    double lineLoad = 0; // q, N/mm
+    double youngsModulus = 0;
+    double inertia = 0;
+    double modulus = 0;
+    double length = 0;
+    // Whether E, I, W and L are usable (at least 1e-10), judged on the values as entered:
+    // a case may run again on copies of them scaled by powers of two.
+    bool youngsUsable = false;
+    bool inertiaUsable = false;
+    bool modulusUsable = false;
+    bool lengthUsable = false;
+};
+
+} // namespace bending
+
 // The working of M, sigma, delta and x_m, in that order.
 using BendingWorking = std::array<Working, 4>;
 
 struct ExplainedBending {
-    BendingResult result;   // as EvaluateBendingTexts gives it
-    BendingWorking working; // how each of its four results came about
+    BendingResult result;      // as EvaluateBendingTexts gives it
+    BendingWorking working;    // how each of its four results came about
+    bending::LoadInputs input; // the loads and the member as the evaluation read them
 };
 
 // Evaluates as EvaluateBendingTexts and tells how: each result with the case's formula, the

@@ -10,7 +10,8 @@ namespace zolk {
 namespace {
 
 constexpr std::array<const char*, 4> kSymbol{"M", "σ", "δ", "xm"};
-constexpr std::array<const char*, 4> kUnit{"N·mm", "N/mm²", "mm", "% of L"};
+constexpr std::array<Quantity, 4> kUnit{Quantity::Moment, Quantity::Stress, Quantity::Length,
+                                        Quantity::PercentOfLength};
 
 void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
     to.insert(to.end(), more.begin(), more.end());
@@ -22,7 +23,8 @@ ExplainedBending ExplainBendingTexts(const BendingTexts& texts, std::uint8_t loa
                                      const BendingMember& member) {
     // The evaluation of EvaluateBendingTexts, keeping the inputs it read.
     ExplainedBending out;
-    const bending::LoadInputs in = bending::ReadLoadInputs(texts, member, out.result);
+    out.input = bending::ReadLoadInputs(texts, member, out.result);
+    const bending::LoadInputs& in = out.input;
     bending::EvaluateLoadInputs(in, loadCase, out.result);
     const BendingResult& r = out.result;
     const double values[] = {r.moment, r.stress, r.deflection, r.position};
@@ -40,28 +42,31 @@ ExplainedBending ExplainBendingTexts(const BendingTexts& texts, std::uint8_t loa
     }
 
     const bending::LoadCaseRow& row = bending::kLoadCaseRows[loadCase];
-    row.working(in, {r.moment, r.stress, r.deflection, r.position / 100}, out.working);
+    const LoadCaseFacts& facts = row.facts;
+    row.working(in, bending::Reached(facts, in),
+                {r.moment, r.stress, r.deflection, r.position / 100}, out.working);
 
     // A load that is not a number counts as 0: the results are 0 by their formulas.
-    if (row.pointLoad && !r.forceValid)
+    const bool point = facts.load == LoadKind::Point;
+    if (point && !r.forceValid)
         out.working[0].notes.push_back("F is not a number: read as 0.");
-    if (!row.pointLoad && !r.lineLoadValid)
+    if (!point && !r.lineLoadValid)
         out.working[0].notes.push_back("q is not a number: read as 0.");
 
     // Why a result was not made, in the order the case needs its inputs.
     std::vector<std::string> position, section, modulus;
-    const bool between = row.pointLoad && loadCase != 4; // the point loads with a position
+    const bool between = facts.positioned;
     if (between && !r.positionValid)
         position.push_back("s must be a number from 0 to 100 (per cent of L).");
     const std::string length = "L is missing: the length on the Geometry page must be at "
                                "least 1e-10.";
-    if (loadCase == 0 && !in.lengthUsable)
+    if (facts.momentNeedsLength && !in.lengthUsable)
         position.push_back(length);
     if (!in.inertiaUsable)
         section.push_back("I is 0: the section on the Geometry page has no values.");
     if (!in.modulusUsable && in.inertiaUsable)
         section.push_back("W is 0: the section on the Geometry page has no values.");
-    if (!in.lengthUsable && loadCase != 0)
+    if (!in.lengthUsable && !facts.momentNeedsLength)
         section.push_back(length);
     if (!in.youngsUsable)
         modulus.push_back("E is missing: choose a material, or enter a custom Young's modulus "

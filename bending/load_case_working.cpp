@@ -12,27 +12,14 @@ namespace {
 // Slots of BendingWorking.
 enum Slot { kM, kSigma, kDelta, kXm };
 
-// How far a case gets with its inputs: the moment, then the stress, then the deflection.
-enum class Stage { None, Moment, Stress, Deflection };
-
-Stage Reached(const LoadInputs& in, bool needsPosition, bool momentNeedsLength) {
-    if (needsPosition && !in.positionValid)
-        return Stage::None;
-    if (momentNeedsLength && !in.lengthUsable)
-        return Stage::None;
-    if (!in.inertiaUsable || !in.modulusUsable || !in.lengthUsable)
-        return Stage::Moment;
-    return in.youngsUsable ? Stage::Deflection : Stage::Stress;
-}
-
-Term Entered(const char* symbol, double value, const char* unit) {
+Term Entered(const char* symbol, double value, Quantity unit) {
     return {symbol, value, true, unit, ""};
 }
 
 std::vector<Term> Member(const LoadInputs& in) {
-    return {Entered("E", in.youngsModulus, "N/mm²"),
-            {"I", in.inertia, false, "mm⁴", ""},
-            Entered("L", in.length, "mm")};
+    return {Entered("E", in.youngsModulus, Quantity::Stress),
+            {"I", in.inertia, false, Quantity::SecondMoment, ""},
+            Entered("L", in.length, Quantity::Length)};
 }
 
 std::vector<Term> Join(std::vector<Term> a, const std::vector<Term>& b) {
@@ -48,17 +35,18 @@ void Set(Working& w, std::string formula, std::vector<Term> terms) {
 // The stress of every case: sigma = M / W.
 void Stress(const LoadInputs& in, const LoadResults& r, BendingWorking& w) {
     Set(w[kSigma], "M / W",
-        {{"M", r.moment, false, "N·mm", ""}, {"W", in.modulus, false, "mm³", ""}});
+        {{"M", r.moment, false, Quantity::Moment, ""},
+         {"W", in.modulus, false, Quantity::SectionModulus, ""}});
 }
 
 // The distances of a point load from the left end (a) and the right end (b).
 std::vector<Term> Distances(const LoadInputs& in, double& a, double& b) {
     a = 0.01 * in.position * in.length;
     b = in.length - a;
-    return {Entered("F", in.force, "N"),
-            Entered("L", in.length, "mm"),
-            {"a", a, false, "mm", "the load's distance from the left end, s·L / 100"},
-            {"b", b, false, "mm", "its distance from the right end, L - a"}};
+    return {Entered("F", in.force, Quantity::Force),
+            Entered("L", in.length, Quantity::Length),
+            {"a", a, false, Quantity::Length, "the load's distance from the left end, s·L / 100"},
+            {"b", b, false, Quantity::Length, "its distance from the right end, L - a"}};
 }
 
 // Where the largest deflection is and how large, for a load right of the middle (a > b) and
@@ -70,11 +58,10 @@ struct PointFormulas {
     const char* positionLeft;
 };
 
-// The point loads between supports: they need a valid s (the clamped one also L) for any
-// result, and their deflection formula depends on the side of the middle the load is on.
-void BetweenSupports(const LoadInputs& in, const LoadResults& r, BendingWorking& w,
-                     bool momentNeedsLength, const char* moment, const PointFormulas& f) {
-    const Stage stage = Reached(in, true, momentNeedsLength);
+// The point loads between supports: their deflection formula depends on the side of the
+// middle the load is on.
+void BetweenSupports(const LoadInputs& in, Stage stage, const LoadResults& r, BendingWorking& w,
+                     const char* moment, const PointFormulas& f) {
     if (stage == Stage::None)
         return;
     double a = 0, b = 0;
@@ -90,10 +77,9 @@ void BetweenSupports(const LoadInputs& in, const LoadResults& r, BendingWorking&
 }
 
 // The cases without a point position: the moment and deflection formulas and the load.
-void Uniform(const LoadInputs& in, const LoadResults& r, BendingWorking& w, const char* moment,
-             const char* deflection, const char* where, Term load) {
-    const Stage stage = Reached(in, false, false);
-    Set(w[kM], moment, {load, Entered("L", in.length, "mm")});
+void Uniform(const LoadInputs& in, Stage stage, const LoadResults& r, BendingWorking& w,
+             const char* moment, const char* deflection, const char* where, Term load) {
+    Set(w[kM], moment, {load, Entered("L", in.length, Quantity::Length)});
     if (stage >= Stage::Stress)
         Stress(in, r, w);
     if (stage >= Stage::Deflection)
@@ -102,56 +88,62 @@ void Uniform(const LoadInputs& in, const LoadResults& r, BendingWorking& w, cons
 }
 
 Term LineLoad(const LoadInputs& in) {
-    return Entered("q", in.lineLoad, "N/mm");
+    return Entered("q", in.lineLoad, Quantity::ForcePerLength);
 }
 
 Term Force(const LoadInputs& in) {
-    return Entered("F", in.force, "N");
+    return Entered("F", in.force, Quantity::Force);
 }
 
 } // namespace
 
-void ClampedPointLoadWorking(const LoadInputs& in, const LoadResults& r, BendingWorking& w) {
+void ClampedPointLoadWorking(const LoadInputs& in, Stage stage, const LoadResults& r,
+                             BendingWorking& w) {
     w[kM].notes.push_back("Both ends clamped, point load F at s = " + EnteredText(in.position) +
                           " % of L from the left end: M is the larger clamping moment.");
-    BetweenSupports(in, r, w, true, in.position < 50 ? "F·a·b² / L²" : "F·a²·b / L²",
+    BetweenSupports(in, stage, r, w, in.position < 50 ? "F·a·b² / L²" : "F·a²·b / L²",
                     {"2·F·a³·b² / (3·E·I·L²) / (2·a / L + 1)²", "100 / (L / (2·a) + 1)",
                      "2·F·a²·b³ / (3·E·I·L²) / (2·b / L + 1)²", "100·(1 - 1 / (L / (2·b) + 1))"});
 }
 
-void ClampedLineLoadWorking(const LoadInputs& in, const LoadResults& r, BendingWorking& w) {
+void ClampedLineLoadWorking(const LoadInputs& in, Stage stage, const LoadResults& r,
+                            BendingWorking& w) {
     w[kM].notes.push_back("Both ends clamped, line load q over the whole length: M is the "
                           "clamping moment.");
-    Uniform(in, r, w, "q·L² / 12", "q·L⁴ / (384·E·I)", "The largest deflection is at the middle.",
-            LineLoad(in));
+    Uniform(in, stage, r, w, "q·L² / 12", "q·L⁴ / (384·E·I)",
+            "The largest deflection is at the middle.", LineLoad(in));
 }
 
-void PinnedPointLoadWorking(const LoadInputs& in, const LoadResults& r, BendingWorking& w) {
+void PinnedPointLoadWorking(const LoadInputs& in, Stage stage, const LoadResults& r,
+                            BendingWorking& w) {
     w[kM].notes.push_back("Both ends pinned, point load F at s = " + EnteredText(in.position) +
                           " % of L from the left end: M is under the load.");
-    BetweenSupports(in, r, w, false, "F·a·b / L",
+    BetweenSupports(in, stage, r, w, "F·a·b / L",
                     {"F·b·√((L² - b²)³) / (9·√3·E·I·L)", "100·√((L² - b²) / 3) / L",
                      "F·a·√((L² - a²)³) / (9·√3·E·I·L)", "100·(1 - √((L² - a²) / 3) / L)"});
 }
 
-void PinnedLineLoadWorking(const LoadInputs& in, const LoadResults& r, BendingWorking& w) {
+void PinnedLineLoadWorking(const LoadInputs& in, Stage stage, const LoadResults& r,
+                           BendingWorking& w) {
     w[kM].notes.push_back("Both ends pinned, line load q over the whole length: M is at the "
                           "middle.");
-    Uniform(in, r, w, "q·L² / 8", "5·q·L⁴ / (384·E·I)", "The largest deflection is at the middle.",
-            LineLoad(in));
+    Uniform(in, stage, r, w, "q·L² / 8", "5·q·L⁴ / (384·E·I)",
+            "The largest deflection is at the middle.", LineLoad(in));
 }
 
-void CantileverPointLoadWorking(const LoadInputs& in, const LoadResults& r, BendingWorking& w) {
+void CantileverPointLoadWorking(const LoadInputs& in, Stage stage, const LoadResults& r,
+                                BendingWorking& w) {
     w[kM].notes.push_back("Cantilever, point load F at the free end: M is at the clamped end.");
-    Uniform(in, r, w, "F·L", "F·L³ / (3·E·I)", "The largest deflection is at the free end.",
+    Uniform(in, stage, r, w, "F·L", "F·L³ / (3·E·I)", "The largest deflection is at the free end.",
             Force(in));
 }
 
-void CantileverLineLoadWorking(const LoadInputs& in, const LoadResults& r, BendingWorking& w) {
+void CantileverLineLoadWorking(const LoadInputs& in, Stage stage, const LoadResults& r,
+                               BendingWorking& w) {
     w[kM].notes.push_back("Cantilever, line load q over the whole length: M is at the clamped "
                           "end.");
-    Uniform(in, r, w, "q·L² / 2", "q·L⁴ / (8·E·I)", "The largest deflection is at the free end.",
-            LineLoad(in));
+    Uniform(in, stage, r, w, "q·L² / 2", "q·L⁴ / (8·E·I)",
+            "The largest deflection is at the free end.", LineLoad(in));
 }
 
 } // namespace zolk::bending

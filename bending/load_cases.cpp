@@ -15,15 +15,18 @@ struct Peak {
     double xm = 0;
 };
 
-// M always; sigma once I, W and L are usable; delta (and xm) once E is too.
-template <typename Deflection>
-LoadResults Gated(const LoadInputs& in, double moment, Deflection deflection) {
+// M from the moment stage on, sigma from the stress stage, delta (and xm) at the deflection
+// stage. The moment is computed only where the stage allows it.
+template <typename Moment, typename Deflection>
+LoadResults Gated(const LoadInputs& in, Stage stage, Moment moment, Deflection deflection) {
     LoadResults r;
-    r.moment = moment;
-    if (!in.inertiaUsable || !in.modulusUsable || !in.lengthUsable)
+    if (stage == Stage::None)
+        return r;
+    r.moment = moment();
+    if (stage < Stage::Stress)
         return r;
     r.stress = r.moment / in.modulus;
-    if (in.youngsUsable) {
+    if (stage == Stage::Deflection) {
         const Peak peak = deflection();
         r.deflection = peak.deflection;
         r.xm = peak.xm;
@@ -44,10 +47,18 @@ template <typename PeakFromFar> Peak Mirrored(double a, double b, PeakFromFar pe
 
 } // namespace
 
+Stage Reached(const LoadCaseFacts& facts, const LoadInputs& in) {
+    if (facts.positioned && !in.positionValid)
+        return Stage::None;
+    if (facts.momentNeedsLength && !in.lengthUsable)
+        return Stage::None;
+    if (!in.inertiaUsable || !in.modulusUsable || !in.lengthUsable)
+        return Stage::Moment;
+    return in.youngsUsable ? Stage::Deflection : Stage::Stress;
+}
+
 // Both ends clamped, point load F at s per cent of L from the left.
-LoadResults ClampedPointLoad(const LoadInputs& in) {
-    if (!in.positionValid || !in.lengthUsable)
-        return {};
+LoadResults ClampedPointLoad(const LoadInputs& in, Stage stage) {
     const double f = in.force;
     const double l = in.length;
     const double a = 0.01 * in.position * l;
@@ -55,9 +66,10 @@ LoadResults ClampedPointLoad(const LoadInputs& in) {
     const double e = in.youngsModulus;
     const double i = in.inertia;
     // The larger of the two clamping moments.
-    const double moment =
-        in.position < 50 ? f * a * Square(b) / Square(l) : f * Square(a) * b / Square(l);
-    return Gated(in, moment, [&] {
+    const auto moment = [&] {
+        return in.position < 50 ? f * a * Square(b) / Square(l) : f * Square(a) * b / Square(l);
+    };
+    return Gated(in, stage, moment, [&] {
         return Mirrored(a, b, [&](double far, double near) {
             return Peak{2 * f * Cube(far) * Square(near) / (3 * e * i * Square(l)) /
                             Square(2 * far / l + 1),
@@ -66,54 +78,58 @@ LoadResults ClampedPointLoad(const LoadInputs& in) {
     });
 }
 
-LoadResults ClampedLineLoad(const LoadInputs& in) {
+LoadResults ClampedLineLoad(const LoadInputs& in, Stage stage) {
     const double q = in.lineLoad;
     const double l = in.length;
-    return Gated(in, q * Square(l) * (1.0 / 12),
-                 [&] { return Peak{q * Fourth(l) / (384 * in.youngsModulus * in.inertia)}; });
+    return Gated(
+        in, stage, [&] { return q * Square(l) * (1.0 / 12); },
+        [&] { return Peak{q * Fourth(l) / (384 * in.youngsModulus * in.inertia)}; });
 }
 
-// Both ends pinned, point load F at s per cent of L from the left. Unlike the cases without
-// a position, an invalid s gives zeros. Every valid s, 0 and loads near a support included,
-// gets its deflection.
-LoadResults PinnedPointLoad(const LoadInputs& in) {
-    if (!in.positionValid)
-        return {};
+// Both ends pinned, point load F at s per cent of L from the left. Every valid s, 0 and loads
+// near a support included, gets its deflection.
+LoadResults PinnedPointLoad(const LoadInputs& in, Stage stage) {
     const double f = in.force;
     const double l = in.length;
     const double a = 0.01 * in.position * l;
     const double b = l - a;
     const double g = 0.01 * in.position;
-    return Gated(in, f * g * (1 - g) * l, [&] {
-        return Mirrored(a, b, [&](double, double near) {
-            const double free = Square(l) - Square(near);
-            return Peak{f * near * std::sqrt(Cube(free)) /
-                            (9 * std::sqrt(3.0) * in.youngsModulus * in.inertia * l),
-                        std::sqrt(free * (1.0 / 3)) / l};
+    return Gated(
+        in, stage, [&] { return f * g * (1 - g) * l; },
+        [&] {
+            return Mirrored(a, b, [&](double, double near) {
+                const double free = Square(l) - Square(near);
+                return Peak{f * near * std::sqrt(Cube(free)) /
+                                (9 * std::sqrt(3.0) * in.youngsModulus * in.inertia * l),
+                            std::sqrt(free * (1.0 / 3)) / l};
+            });
         });
-    });
 }
 
-LoadResults PinnedLineLoad(const LoadInputs& in) {
+LoadResults PinnedLineLoad(const LoadInputs& in, Stage stage) {
     const double q = in.lineLoad;
     const double l = in.length;
-    return Gated(in, 0.125 * q * Square(l), [&] {
-        return Peak{kPinnedLineDeflection * q * Fourth(l) / (in.youngsModulus * in.inertia)};
-    });
+    return Gated(
+        in, stage, [&] { return 0.125 * q * Square(l); },
+        [&] {
+            return Peak{kPinnedLineDeflection * q * Fourth(l) / (in.youngsModulus * in.inertia)};
+        });
 }
 
-LoadResults CantileverPointLoad(const LoadInputs& in) {
+LoadResults CantileverPointLoad(const LoadInputs& in, Stage stage) {
     const double f = in.force;
     const double l = in.length;
-    return Gated(in, f * l,
-                 [&] { return Peak{f * Cube(l) / (3 * in.youngsModulus * in.inertia)}; });
+    return Gated(
+        in, stage, [&] { return f * l; },
+        [&] { return Peak{f * Cube(l) / (3 * in.youngsModulus * in.inertia)}; });
 }
 
-LoadResults CantileverLineLoad(const LoadInputs& in) {
+LoadResults CantileverLineLoad(const LoadInputs& in, Stage stage) {
     const double q = in.lineLoad;
     const double l = in.length;
-    return Gated(in, 0.5 * q * Square(l),
-                 [&] { return Peak{q * Fourth(l) / (8 * in.youngsModulus * in.inertia)}; });
+    return Gated(
+        in, stage, [&] { return 0.5 * q * Square(l); },
+        [&] { return Peak{q * Fourth(l) / (8 * in.youngsModulus * in.inertia)}; });
 }
 
 } // namespace zolk::bending

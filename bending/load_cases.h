@@ -6,23 +6,6 @@
 
 namespace zolk::bending {
 
-struct LoadInputs {
-    double force = 0;    // F, N
-    double position = 0; // s, per cent of L
-    bool positionValid = false;
-    double lineLoad = 0; // q, N/mm
-    double youngsModulus = 0;
-    double inertia = 0;
-    double modulus = 0;
-    double length = 0;
-    // Whether E, I, W and L are usable (at least 1e-10), judged on the values as entered:
-    // a case may run again on copies of them scaled by powers of two.
-    bool youngsUsable = false;
-    bool inertiaUsable = false;
-    bool modulusUsable = false;
-    bool lengthUsable = false;
-};
-
 struct LoadResults {
     double moment = 0;
     double stress = 0;
@@ -30,10 +13,18 @@ struct LoadResults {
     double xm = 0; // position of the largest deflection as a fraction of L
 };
 
-// Each case gives M, sigma and delta for its inputs and usable flags: zero where a needed
-// value is missing. M grows with F L (point loads) or q L^2 (line loads), sigma with M / W,
-// delta with M L^2 / (E I); xm is a fraction of L.
-using LoadCaseOf = LoadResults(const LoadInputs& in);
+// How far a case gets with its inputs: nothing (a positioned load needs a valid s, and the
+// clamped point load a usable L, for its moment), the moment, the stress (I, W and L usable),
+// the deflection (E usable too).
+enum class Stage : std::uint8_t { None, Moment, Stress, Deflection };
+
+// The one rule of which inputs a case needs, from its facts and the usable flags of in.
+Stage Reached(const LoadCaseFacts& facts, const LoadInputs& in);
+
+// Each case gives M, sigma and delta for its inputs up to the stage reached: zero beyond it.
+// M grows with F L (point loads) or q L^2 (line loads), sigma with M / W, delta with
+// M L^2 / (E I); xm is a fraction of L.
+using LoadCaseOf = LoadResults(const LoadInputs& in, Stage stage);
 using LoadCaseFunction = LoadCaseOf*;
 
 // In the order of their codes, 0 to 5.
@@ -43,28 +34,92 @@ LoadCaseOf ClampedPointLoad, ClampedLineLoad, PinnedPointLoad, PinnedLineLoad, C
 // How a case made its results r from its inputs: fills formula and terms of the slots of w
 // (M, sigma, delta, x_m) whose results it computed, and the case's description. Slots of
 // results it did not compute are left without a formula.
-using LoadCaseWorkingOf = void(const LoadInputs& in, const LoadResults& r, BendingWorking& w);
+using LoadCaseWorkingOf = void(const LoadInputs& in, Stage stage, const LoadResults& r,
+                               BendingWorking& w);
 using LoadCaseWorkingFunction = LoadCaseWorkingOf*;
 
 LoadCaseWorkingOf ClampedPointLoadWorking, ClampedLineLoadWorking, PinnedPointLoadWorking,
     PinnedLineLoadWorking, CantileverPointLoadWorking, CantileverLineLoadWorking;
 
-// The six load cases by code: their formulas, whether they carry a point load F (or a line
-// load q), and their working.
+// The beam along its length, over its scales (see BeamLine): V, M and w at xi = x / L with
+// the point load at alpha = a / L (ignored by a line load and by the cantilever's end load);
+// rightOfLoad gives V just right of the load.
+struct LineShape {
+    double shear = 0, moment = 0, deflection = 0;
+};
+using BeamShapeOf = LineShape(double xi, double alpha, bool rightOfLoad);
+
+// The ends of the beam over their scales: the upward reactions at x = 0 and x = L, and the
+// clamping moments there with the sign of M; and where w peaks, as a fraction of L.
+struct LineEnds {
+    double left = 0, right = 0, leftMoment = 0, rightMoment = 0;
+    double peak = 0.5;
+};
+using BeamEndsOf = LineEnds(double alpha);
+
+BeamShapeOf ClampedPointLoadLine, ClampedLineLoadLine, PinnedPointLoadLine, PinnedLineLoadLine,
+    CantileverPointLoadLine, CantileverLineLoadLine;
+BeamEndsOf ClampedPointLoadEnds, ClampedLineLoadEnds, PinnedPointLoadEnds, PinnedLineLoadEnds,
+    CantileverPointLoadEnds, CantileverLineLoadEnds;
+
+// The six load cases by code: their facts, their formulas, their working and the beam along
+// its length.
 struct LoadCaseRow {
     std::uint8_t code;
+    LoadCaseFacts facts;
     LoadCaseFunction run;
-    bool pointLoad;
     LoadCaseWorkingFunction working;
+    BeamShapeOf* line;
+    BeamEndsOf* ends;
 };
 inline constexpr std::array<LoadCaseRow, kLoadCaseCount> kLoadCaseRows{{
-    {0, ClampedPointLoad, true, ClampedPointLoadWorking},
-    {1, ClampedLineLoad, false, ClampedLineLoadWorking},
-    {2, PinnedPointLoad, true, PinnedPointLoadWorking},
-    {3, PinnedLineLoad, false, PinnedLineLoadWorking},
-    {4, CantileverPointLoad, true, CantileverPointLoadWorking},
-    {5, CantileverLineLoad, false, CantileverLineLoadWorking},
+    {0,
+     {Support::Clamped, Support::Clamped, LoadKind::Point, true, true},
+     ClampedPointLoad,
+     ClampedPointLoadWorking,
+     ClampedPointLoadLine,
+     ClampedPointLoadEnds},
+    {1,
+     {Support::Clamped, Support::Clamped, LoadKind::Line, false, false},
+     ClampedLineLoad,
+     ClampedLineLoadWorking,
+     ClampedLineLoadLine,
+     ClampedLineLoadEnds},
+    {2,
+     {Support::Pinned, Support::Pinned, LoadKind::Point, true, false},
+     PinnedPointLoad,
+     PinnedPointLoadWorking,
+     PinnedPointLoadLine,
+     PinnedPointLoadEnds},
+    {3,
+     {Support::Pinned, Support::Pinned, LoadKind::Line, false, false},
+     PinnedLineLoad,
+     PinnedLineLoadWorking,
+     PinnedLineLoadLine,
+     PinnedLineLoadEnds},
+    {4,
+     {Support::Clamped, Support::Free, LoadKind::Point, false, false},
+     CantileverPointLoad,
+     CantileverPointLoadWorking,
+     CantileverPointLoadLine,
+     CantileverPointLoadEnds},
+    {5,
+     {Support::Clamped, Support::Free, LoadKind::Line, false, false},
+     CantileverLineLoad,
+     CantileverLineLoadWorking,
+     CantileverLineLoadLine,
+     CantileverLineLoadEnds},
 }};
+static_assert([] {
+    for (std::size_t i = 0; i < kLoadCaseRows.size(); ++i) {
+        const LoadCaseFacts& f = kLoadCaseRows[i].facts;
+        // A point load stands at s exactly when it has a support on either side.
+        const bool between = f.load == LoadKind::Point && f.right != Support::Free;
+        if (kLoadCaseRows[i].code != i || f.positioned != between)
+            return false;
+    }
+    return true;
+}());
 
 // Reads the three fields into the validity flags of result (a text that is no number counts
 // as 0; s outside 0..100 is marked) and joins them with the member, judging E, I, W and L

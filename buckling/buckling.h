@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace zolk {
 
@@ -12,19 +13,26 @@ namespace zolk {
 // 0.25).
 inline constexpr int kBucklingCaseCount = 4;
 
-// The four end conditions by code: the factor k of L^2 and the effective length over L,
-// its square root.
+// The four end conditions by code: the factor k of L^2, the effective length over L (its
+// square root), and the ends in words.
 struct BucklingCaseRow {
     std::uint8_t code;
     double lengthFactor;    // k
     double effectiveLength; // sqrt(k)
+    std::string_view ends;
 };
 inline constexpr std::array<BucklingCaseRow, kBucklingCaseCount> kBucklingCases{{
-    {0, 4, 2},
-    {1, 0.49, 0.7},
-    {2, 1, 1},
-    {3, 0.25, 0.5},
+    {0, 4, 2, "Clamped at one end, free at the other"},
+    {1, 0.49, 0.7, "Clamped at one end, pinned at the other"},
+    {2, 1, 1, "Pinned at both ends"},
+    {3, 0.25, 0.5, "Clamped at both ends, one end free to slide along the axis"},
 }};
+static_assert([] {
+    for (std::size_t i = 0; i < kBucklingCases.size(); ++i)
+        if (kBucklingCases[i].code != i)
+            return false;
+    return true;
+}());
 
 struct BucklingResult {
     double criticalLoad = 0;   // N

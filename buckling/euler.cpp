@@ -22,9 +22,8 @@ Euler Formula(std::uint8_t bucklingCase, bool usable, double e, double i, double
     const double p0 = kPiSquared * e * i;
     Euler r;
     if (usable) {
-        // Pinned at both ends the divisor is L L alone.
-        const double divisor =
-            bucklingCase == 2 ? l * l : kBucklingCases[bucklingCase].lengthFactor * l * l;
+        // k = 1 (pinned at both ends) gives L L exactly.
+        const double divisor = kBucklingCases[bucklingCase].lengthFactor * l * l;
         r.load = p0 / divisor;
         r.stress = r.load / a;
     }
@@ -38,9 +37,9 @@ Fault Rescued(std::uint8_t bucklingCase, bool usable, double e, double i, double
               Fault first, Euler& out) {
     const Split se = SplitExponent(e), si = SplitExponent(i), sa = SplitExponent(a),
                 sl = SplitExponent(l);
-    double inputs[] = {se.mantissa, si.mantissa, sa.mantissa, sl.mantissa};
-    ClearFloatFaults(inputs);
-    const Euler small = Formula(bucklingCase, usable, inputs[0], inputs[1], inputs[2], inputs[3]);
+    double e1 = se.mantissa, i1 = si.mantissa, a1 = sa.mantissa, l1 = sl.mantissa;
+    ClearFloatFaults({&e1, &i1, &a1, &l1});
+    const Euler small = Formula(bucklingCase, usable, e1, i1, a1, l1);
     const long long load = static_cast<long long>(se.exponent) + si.exponent - 2LL * sl.exponent;
     const double values[] = {small.load, small.stress};
     if (RaisedAnyFloatFlag(values))
@@ -61,12 +60,8 @@ BucklingResult EvaluateEuler(std::uint8_t bucklingCase, double youngsModulus, do
     if (bucklingCase >= kBucklingCaseCount)
         return result;
 
-    double inputs[] = {youngsModulus, inertia, area, length};
-    ClearFloatFaults(inputs);
-    const double e = inputs[0];
-    const double i = inputs[1];
-    const double a = inputs[2];
-    const double l = inputs[3];
+    double e = youngsModulus, i = inertia, a = area, l = length;
+    ClearFloatFaults({&e, &i, &a, &l});
 
     const bool usable = l >= kUsable && a >= kUsable;
     Euler r = Formula(bucklingCase, usable, e, i, a, l);

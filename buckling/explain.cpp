@@ -12,15 +12,9 @@ namespace {
 enum Slot { kLoad, kStress, kEffective, kGyration, kSlender, kWeakLoad, kWeakStress, kWeakSlender };
 
 constexpr std::array<const char*, 8> kSymbol{"P", "σ", "Lk", "i", "λ", "P2", "σ2", "λ2"};
-constexpr std::array<const char*, 8> kUnit{"N", "N/mm²", "mm", "mm", "", "N", "N/mm²", ""};
-
-// The four end conditions in words, by code.
-constexpr std::array<const char*, kBucklingCaseCount> kEnds{
-    "Clamped at one end, free at the other",
-    "Clamped at one end, pinned at the other",
-    "Pinned at both ends",
-    "Clamped at both ends, one end free to slide along the axis",
-};
+constexpr std::array<Quantity, 8> kUnit{Quantity::Force,  Quantity::Stress, Quantity::Length,
+                                        Quantity::Length, Quantity::Ratio,  Quantity::Force,
+                                        Quantity::Stress, Quantity::Ratio};
 
 void Set(Working& w, const char* formula, std::vector<Term> terms) {
     w.formula = formula;
@@ -60,28 +54,39 @@ ExplainedBuckling ExplainBuckling(std::uint8_t bucklingCase, double youngsModulu
         return out;
     }
 
-    const Term k{"k", row.lengthFactor, true, "", ""}; // a constant of the case, shown exactly
-    const Term e{"E", youngsModulus, true, "N/mm²", ""};
-    const Term l{"L", length, true, "mm", ""};
-    const Term a{"A", section.area, false, "mm²", ""};
-    const Term lk{"Lk", c.effectiveLength, false, "mm", ""};
-    // Pinned at both ends k is 1 and the formula divides by L² alone.
-    const char* const euler = bucklingCase == 2 ? "π²·E·I / L²" : "π²·E·I / (k·L²)";
-    const char* const weakEuler = bucklingCase == 2 ? "π²·E·I2 / L²" : "π²·E·I2 / (k·L²)";
-    Set(out.working[kLoad], euler, {k, e, {"I", section.inertia, false, "mm⁴", ""}, l});
-    Set(out.working[kStress], "P / A", {{"P", out.euler.criticalLoad, false, "N", ""}, a});
+    const Term k{"k", row.lengthFactor, true, Quantity::Ratio,
+                 ""}; // a constant of the case, shown exactly
+    const Term e{"E", youngsModulus, true, Quantity::Stress, ""};
+    const Term l{"L", length, true, Quantity::Length, ""};
+    const Term a{"A", section.area, false, Quantity::Area, ""};
+    const Term lk{"Lk", c.effectiveLength, false, Quantity::Length, ""};
+    // Where k is 1 (pinned at both ends) the formula divides by L² alone.
+    const bool unitFactor = row.lengthFactor == 1;
+    const char* const euler = unitFactor ? "π²·E·I / L²" : "π²·E·I / (k·L²)";
+    const char* const weakEuler = unitFactor ? "π²·E·I2 / L²" : "π²·E·I2 / (k·L²)";
+    Set(out.working[kLoad], euler,
+        {k, e, {"I", section.inertia, false, Quantity::SecondMoment, ""}, l});
+    Set(out.working[kStress], "P / A",
+        {{"P", out.euler.criticalLoad, false, Quantity::Force, ""}, a});
     Set(out.working[kEffective], "√k·L", {k, l});
-    Set(out.working[kGyration], "√(I / A)", {{"I", section.inertia, false, "mm⁴", ""}, a});
-    Set(out.working[kSlender], "Lk / i", {lk, {"i", c.gyration, false, "mm", ""}});
+    Set(out.working[kGyration], "√(I / A)",
+        {{"I", section.inertia, false, Quantity::SecondMoment, ""}, a});
+    Set(out.working[kSlender], "Lk / i", {lk, {"i", c.gyration, false, Quantity::Length, ""}});
     Set(out.working[kWeakLoad], weakEuler,
-        {k, e, {"I2", section.principalMin, false, "mm⁴", "the least principal second moment"}, l});
-    Set(out.working[kWeakStress], "P2 / A", {{"P2", c.weakLoad, false, "N", ""}, a});
+        {k,
+         e,
+         {"I2", section.principalMin, false, Quantity::SecondMoment,
+          "the least principal second moment"},
+         l});
+    Set(out.working[kWeakStress], "P2 / A", {{"P2", c.weakLoad, false, Quantity::Force, ""}, a});
     Set(out.working[kWeakSlender], "Lk / imin",
-        {lk, {"imin", section.radiusMin, false, "mm", "the least radius of gyration, √(I2 / A)"}});
+        {lk,
+         {"imin", section.radiusMin, false, Quantity::Length,
+          "the least radius of gyration, √(I2 / A)"}});
 
-    const std::string ends =
-        std::string(kEnds[bucklingCase]) + ": k = " + EnteredText(row.lengthFactor) +
-        ", the effective length Lk = " + EnteredText(row.effectiveLength) + "·L.";
+    const std::string ends = std::string(row.ends) + ": k = " + EnteredText(row.lengthFactor) +
+                             ", the effective length Lk = " + EnteredText(row.effectiveLength) +
+                             "·L.";
     out.working[kLoad].notes.push_back(ends);
     out.working[kEffective].notes.push_back(ends);
     out.working[kLoad].notes.push_back("About the bending axis of the Geometry page.");

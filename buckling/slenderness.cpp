@@ -20,13 +20,13 @@ SlendernessResult EvaluateSlenderness(std::uint8_t bucklingCase, double youngsMo
         return r;
     const BucklingResult weak =
         EvaluateEuler(bucklingCase, youngsModulus, section.principalMin, section.area, length);
-    double inputs[] = {length, section.radiusY, section.radiusMin};
-    ClearFloatFaults(inputs);
+    double l = length, radiusY = section.radiusY, radiusMin = section.radiusMin;
+    ClearFloatFaults({&l, &radiusY, &radiusMin});
     SlendernessResult s;
-    s.effectiveLength = kBucklingCases[bucklingCase].effectiveLength * inputs[0];
-    s.gyration = inputs[1];
-    s.slenderness = Over(s.effectiveLength, inputs[1]);
-    s.weakSlenderness = Over(s.effectiveLength, inputs[2]);
+    s.effectiveLength = kBucklingCases[bucklingCase].effectiveLength * l;
+    s.gyration = radiusY;
+    s.slenderness = Over(s.effectiveLength, radiusY);
+    s.weakSlenderness = Over(s.effectiveLength, radiusMin);
     const double results[] = {s.effectiveLength, s.slenderness, s.weakSlenderness};
     const Fault fault = RaisedFloatFault(results);
     r.fault = weak.fault != Fault::None ? weak.fault : fault;

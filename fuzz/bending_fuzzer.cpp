@@ -46,9 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The beam along its length: finite everywhere, never past its marked extremes, and the
     // extremes those of the labels.
-    const zolk::BendingTexts t{texts[0], texts[1], texts[2]};
-    const zolk::BendingMember m{member[0], member[1], member[2], member[3]};
-    const zolk::BeamLine beam = zolk::MakeBeamLine(t, loadCase, m, r);
+    const zolk::BeamLine beam = zolk::MakeBeamLine(explained.input, loadCase, r);
     const zolk::BeamExtremes e = zolk::BeamExtremesOf(beam);
     const zolk::Reactions reactions = zolk::BeamReactions(beam);
     for (double v : {e.shear, e.moment, e.deflection, e.shearAt, e.momentAt, e.deflectionAt,

@@ -29,6 +29,14 @@ void ClearFloatFaults(std::span<double> inputs) {
     }
 }
 
+void ClearFloatFaults(std::initializer_list<double*> inputs) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    for (double* input : inputs) {
+        volatile double fresh = *input;
+        *input = fresh;
+    }
+}
+
 Fault RaisedFloatFault(std::span<const double> results) {
     // Writing each result to a volatile makes the arithmetic finish before the flags are read.
     bool finite = true;

@@ -2,6 +2,7 @@
 // Floating-point faults of an evaluation: invalid operation, division by zero and
 // overflow. Underflow and inexact results are not faults.
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -17,6 +18,9 @@ std::string_view FaultMessage(Fault fault);
 // inputs of its formulas, computes, and then asks which fault was raised, passing its
 // results. Traps stay disabled throughout.
 void ClearFloatFaults(std::span<double> inputs);
+// The same for inputs named where they stand (the members of a struct of inputs): each is
+// fenced in place, so that the formulas run on the very values that were fenced.
+void ClearFloatFaults(std::initializer_list<double*> inputs);
 
 // The most serious fault raised since ClearFloatFaults: overflow, then division by zero,
 // then invalid operation. A result that is not finite counts as a fault even if no flag

@@ -31,8 +31,9 @@ std::size_t Width(std::string_view text) {
     return n;
 }
 
-std::string WithUnit(const std::string& value, const std::string& unit) {
-    return unit.empty() ? value : value + " " + unit;
+std::string WithUnit(const std::string& value, Quantity quantity) {
+    const std::string_view unit = UnitOf(quantity);
+    return unit.empty() ? value : value + " " + std::string(unit);
 }
 
 // Longer lines would make a tooltip wider than the window.
@@ -90,10 +91,10 @@ std::string Wrapped(const std::string& text) {
 
 } // namespace
 
-Working ResultWorking(std::string symbol, std::string unit, double value, std::string result) {
+Working ResultWorking(std::string symbol, Quantity unit, double value, std::string result) {
     Working w;
     w.symbol = std::move(symbol);
-    w.unit = std::move(unit);
+    w.unit = unit;
     w.value = value;
     w.result = std::move(result);
     return w;

@@ -2,6 +2,8 @@
 // How a result was made, as plain data: the formula in symbols, the values that went into it,
 // the result as its label shows it, and what a reader must know besides. Texts are UTF-8 and
 // use the real symbols (·, ², √, π, σ, δ); they read the same in a window and in plain text.
+#include "number/quantity.h"
+
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ struct Term {
     std::string symbol; // letters and digits, as the formula writes it
     double value = 0;
     bool entered = false;
-    std::string unit;    // empty for a pure number
+    Quantity unit = Quantity::Ratio;
     std::string meaning; // shown under the working for made values; may be empty
 };
 
@@ -24,12 +26,12 @@ struct Working {
     std::vector<Term> terms;
     double value = 0;
     std::string result; // the value exactly as its label shows it
-    std::string unit;
+    Quantity unit = Quantity::Ratio;
     std::vector<std::string> notes; // approximations, and why a result is 0
 };
 
 // A working for a result, without its formula yet: its symbol, unit, value and label text.
-Working ResultWorking(std::string symbol, std::string unit, double value, std::string result);
+Working ResultWorking(std::string symbol, Quantity unit, double value, std::string result);
 
 // The formula with every term's symbol replaced by its value; a symbol is a run of ASCII
 // letters and digits that starts with a letter, and only whole symbols are replaced.

@@ -14,7 +14,9 @@ using section::Gate;
 constexpr std::array<const char*, kSectionFieldCount> kFieldSymbol{"h",  "w",  "t1", "t2",
                                                                    "r1", "r2", "s"};
 constexpr std::array<const char*, 5> kSymbol{"A", "I", "W", "J", "Wt"};
-constexpr std::array<const char*, 5> kUnit{"mm²", "mm⁴", "mm³", "mm⁴", "mm³"};
+constexpr std::array<Quantity, 5> kUnit{Quantity::Area, Quantity::SecondMoment,
+                                        Quantity::SectionModulus, Quantity::SecondMoment,
+                                        Quantity::SectionModulus};
 
 std::string Exp(double value) {
     return FormatExponent(value);

@@ -18,6 +18,11 @@ using section::Dimensions;
 constexpr std::array<double, kSectionFieldCount> kFallback{1e-10, 1e-10, 1e-10, 1e-10,
                                                            1e-10, -1,    1e-10};
 
+// Clears the fault flags with every dimension fenced where it stands.
+void FenceDimensions(Dimensions& d) {
+    ClearFloatFaults({&d.h, &d.w, &d.t1, &d.t2, &d.r1, &d.r2, &d.s});
+}
+
 using section::Gate;
 using section::kShapeRows;
 
@@ -102,36 +107,12 @@ Evaluated Evaluate(std::uint8_t code, const Dimensions& d, section::FieldValidit
     return e;
 }
 
-// Every value in one list, each with the power of length it carries: A, I, W, J, Wt, then
-// the second axis.
-constexpr std::size_t kResultCount = 16;
-constexpr std::array<int, kResultCount> kLengthPower{2, 4, 3, 4, 3, 1, 1, 4,
-                                                     3, 4, 4, 4, 0, 1, 1, 1};
-
-std::array<double, kResultCount> AsArray(const Evaluated& e) {
-    const SectionValues& v = e.values;
-    const AxisValues& a = e.axes;
-    return {v.area,
-            v.inertia,
-            v.modulus,
-            v.polarInertia,
-            v.polarModulus,
-            a.centroidFromBottom,
-            a.centroidFromLeft,
-            a.inertiaZ,
-            a.modulusZ,
-            a.product,
-            a.principalMax,
-            a.principalMin,
-            a.weakAxisAngle,
-            a.radiusY,
-            a.radiusZ,
-            a.radiusMin};
-}
-
-Evaluated FromArray(const std::array<double, kResultCount>& r) {
-    return {{r[0], r[1], r[2], r[3], r[4]},
-            {r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13], r[14], r[15]}};
+// Every value of the evaluation, in the order of the section value table.
+std::array<double, kSectionValueCount> AsArray(const Evaluated& e) {
+    std::array<double, kSectionValueCount> out{};
+    for (const SectionValueRow& row : kSectionValues)
+        out[static_cast<std::size_t>(row.id)] = ValueOf(row.id, e.values, e.axes);
+    return out;
 }
 
 // Runs the shape again on dimensions scaled by a power of two that brings the largest into
@@ -146,24 +127,23 @@ Fault Rescued(std::uint8_t code, const Dimensions& d, Fault first, Evaluated& va
     const int k = SplitExponent(largest).exponent;
     const auto down = [k](double x) { return std::ldexp(x, -k); };
     // r2 = -1 marks a rejected radius pair; scaled it stays negative and stays rejected.
-    std::array<double, kSectionFieldCount> inputs{down(d.h),  down(d.w),  down(d.t1), down(d.t2),
-                                                  down(d.r1), down(d.r2), down(d.s)};
-    ClearFloatFaults(inputs);
-    const Dimensions scaled{inputs[0], inputs[1], inputs[2], inputs[3],
-                            inputs[4], inputs[5], inputs[6]};
+    Dimensions scaled{down(d.h),  down(d.w),  down(d.t1), down(d.t2),
+                      down(d.r1), down(d.r2), down(d.s)};
+    FenceDimensions(scaled);
     section::FieldValidity unused{};
-    const std::array<double, kResultCount> small = AsArray(Evaluate(code, scaled, unused));
-    if (RaisedAnyFloatFlag(small))
+    Evaluated small = Evaluate(code, scaled, unused);
+    if (RaisedAnyFloatFlag(AsArray(small)))
         return first;
-    std::array<double, kResultCount> full{};
-    for (std::size_t i = 0; i < small.size(); ++i) {
-        const std::optional<double> value =
-            Rescale(small[i], static_cast<long long>(kLengthPower[i]) * k);
-        if (!value)
+    // Each value carries its quantity's power of length.
+    for (const SectionValueRow& row : kSectionValues) {
+        double& value = ValueOf(row.id, small.values, small.axes);
+        const std::optional<double> full =
+            Rescale(value, static_cast<long long>(QuantityOf(row.quantity).lengthPower) * k);
+        if (!full)
             return Fault::Overflow;
-        full[i] = *value;
+        value = *full;
     }
-    values = FromArray(full);
+    values = small;
     return Fault::None;
 }
 
@@ -207,13 +187,10 @@ namespace section {
 void EvaluateDimensions(const Dimensions& read, std::uint8_t code, SectionResult& result) {
     if (code >= kSectionCodeCount)
         return;
-    std::array<double, kSectionFieldCount> value{read.h,  read.w,  read.t1, read.t2,
-                                                 read.r1, read.r2, read.s};
-    ClearFloatFaults(value);
-    const Dimensions dimensions{value[FieldH],  value[FieldW],  value[FieldT1], value[FieldT2],
-                                value[FieldR1], value[FieldR2], value[FieldS]};
+    Dimensions dimensions = read;
+    FenceDimensions(dimensions);
     Evaluated evaluated = Evaluate(code, dimensions, result.valid);
-    const std::array<double, kResultCount> results = AsArray(evaluated);
+    const std::array<double, kSectionValueCount> results = AsArray(evaluated);
     result.fault = RaisedFloatFault(results);
     // A raised flag may come from an intermediate alone (h^3 of a tall, thin section, or
     // an underflow that left a value short of digits); only a value that is itself out of

@@ -1,6 +1,7 @@
 #pragma once
 // Section values of the sixteen shapes, from the texts of the seven dimension fields.
 #include "number/fault.h"
+#include "number/quantity.h"
 #include "number/working.h"
 
 #include <array>
@@ -40,6 +41,73 @@ struct AxisValues {
     double radiusZ = 0;            // sqrt(Iz / A), mm
     double radiusMin = 0;          // sqrt(I2 / A), mm
 };
+
+// Every value of a section by name, with its quantity: the one list that the rescue of the
+// evaluation, the calculation's results and what shows them read. A row names its member
+// in SectionValues or in AxisValues.
+enum class SectionValue : std::uint8_t {
+    Area,
+    Inertia,
+    Modulus,
+    PolarInertia,
+    PolarModulus,
+    CentroidFromBottom,
+    CentroidFromLeft,
+    InertiaZ,
+    ModulusZ,
+    Product,
+    PrincipalMax,
+    PrincipalMin,
+    WeakAxisAngle,
+    RadiusY,
+    RadiusZ,
+    RadiusMin,
+};
+inline constexpr int kSectionValueCount = 16;
+
+struct SectionValueRow {
+    SectionValue id;
+    Quantity quantity;
+    double SectionValues::*value = nullptr; // set for the five values, or
+    double AxisValues::*axis = nullptr;     // for those about both axes
+};
+
+inline constexpr std::array<SectionValueRow, kSectionValueCount> kSectionValues{{
+    {SectionValue::Area, Quantity::Area, &SectionValues::area},
+    {SectionValue::Inertia, Quantity::SecondMoment, &SectionValues::inertia},
+    {SectionValue::Modulus, Quantity::SectionModulus, &SectionValues::modulus},
+    {SectionValue::PolarInertia, Quantity::SecondMoment, &SectionValues::polarInertia},
+    {SectionValue::PolarModulus, Quantity::SectionModulus, &SectionValues::polarModulus},
+    {SectionValue::CentroidFromBottom, Quantity::Length, {}, &AxisValues::centroidFromBottom},
+    {SectionValue::CentroidFromLeft, Quantity::Length, {}, &AxisValues::centroidFromLeft},
+    {SectionValue::InertiaZ, Quantity::SecondMoment, {}, &AxisValues::inertiaZ},
+    {SectionValue::ModulusZ, Quantity::SectionModulus, {}, &AxisValues::modulusZ},
+    {SectionValue::Product, Quantity::SecondMoment, {}, &AxisValues::product},
+    {SectionValue::PrincipalMax, Quantity::SecondMoment, {}, &AxisValues::principalMax},
+    {SectionValue::PrincipalMin, Quantity::SecondMoment, {}, &AxisValues::principalMin},
+    {SectionValue::WeakAxisAngle, Quantity::Angle, {}, &AxisValues::weakAxisAngle},
+    {SectionValue::RadiusY, Quantity::Length, {}, &AxisValues::radiusY},
+    {SectionValue::RadiusZ, Quantity::Length, {}, &AxisValues::radiusZ},
+    {SectionValue::RadiusMin, Quantity::Length, {}, &AxisValues::radiusMin},
+}};
+
+static_assert([] {
+    for (std::size_t i = 0; i < kSectionValues.size(); ++i)
+        if (static_cast<std::size_t>(kSectionValues[i].id) != i ||
+            (kSectionValues[i].value == nullptr) == (kSectionValues[i].axis == nullptr))
+            return false;
+    return true;
+}());
+
+// One value of a section, by its row.
+constexpr double ValueOf(SectionValue id, const SectionValues& v, const AxisValues& a) {
+    const SectionValueRow& row = kSectionValues[static_cast<std::size_t>(id)];
+    return row.value ? v.*row.value : a.*row.axis;
+}
+constexpr double& ValueOf(SectionValue id, SectionValues& v, AxisValues& a) {
+    const SectionValueRow& row = kSectionValues[static_cast<std::size_t>(id)];
+    return row.value ? v.*row.value : a.*row.axis;
+}
 
 struct SectionResult {
     SectionValues values;                         // all 0 on rejection or fault

@@ -19,10 +19,10 @@ constexpr double kPi = 3.1415926;
 enum Slot { kA, kI, kW, kJ, kWt };
 
 Term In(const char* symbol, double value) {
-    return {symbol, value, true, "mm", ""};
+    return {symbol, value, true, Quantity::Length, ""};
 }
 
-Term Made(const char* symbol, double value, const char* unit, std::string meaning) {
+Term Made(const char* symbol, double value, Quantity unit, std::string meaning) {
     return {symbol, value, false, unit, std::move(meaning)};
 }
 
@@ -32,19 +32,19 @@ void Set(Working& w, std::string formula, std::vector<Term> terms) {
 }
 
 Term InertiaTerm(const SectionValues& v) {
-    return Made("I", v.inertia, "mm⁴", "");
+    return Made("I", v.inertia, Quantity::SecondMoment, "");
 }
 
 // W = I / e with e the distance of the farthest fibre from the axis.
 void ModulusByFibre(Working& w, const SectionValues& v, double e, const char* meaning) {
-    Set(w, "I / e", {InertiaTerm(v), Made("e", e, "mm", meaning)});
+    Set(w, "I / e", {InertiaTerm(v), Made("e", e, Quantity::Length, meaning)});
 }
 
 // Wt = J / tmax of an open profile.
 void ModulusByThickest(Working& w, const SectionValues& v, double t1, double t2) {
     Set(w, "J / tmax",
-        {Made("J", v.polarInertia, "mm⁴", ""),
-         Made("tmax", std::max(t1, t2), "mm", "the thicker plate, max(t1, t2)")});
+        {Made("J", v.polarInertia, Quantity::SecondMoment, ""),
+         Made("tmax", std::max(t1, t2), Quantity::Length, "the thicker plate, max(t1, t2)")});
 }
 
 // One note on both torsion values.
@@ -73,9 +73,9 @@ void FromTopEdge(const Dimensions& d, const SectionValues& v, SectionWorking& w,
                  double y, const char* centroid, const char* inertia) {
     Set(w[kA], area, PlateTerms(d));
     std::vector<Term> terms = PlateTerms(d);
-    terms.push_back(Made("A", v.area, "mm²", ""));
-    terms.push_back(
-        Made("y", y, "mm", std::string("depth of the centroid below the top edge, ") + centroid));
+    terms.push_back(Made("A", v.area, Quantity::Area, ""));
+    terms.push_back(Made("y", y, Quantity::Length,
+                         std::string("depth of the centroid below the top edge, ") + centroid));
     Set(w[kI], inertia, terms);
     ModulusByFibre(w[kW], v, std::max(y, d.h - y), "the farther edge, max(y, h - y)");
 }
@@ -135,9 +135,12 @@ void RectangleWorking(const Dimensions& d, const SectionValues& v, SectionWorkin
     const std::string table =
         "Approximation: cJ and cW are read from the table of rectangles at the side ratio r, "
         "linearly between its points (1/3 from r = 10 on).";
-    const Term ratio = Made("r", r, "", "the ratio b / t of the longer side b to the shorter t");
-    Set(w[kJ], "cJ·b·t³", {Made("cJ", c.inertia, "", ""), In("b", b), In("t", t), ratio});
-    Set(w[kWt], "cW·b·t²", {Made("cW", c.modulus, "", ""), In("b", b), In("t", t), ratio});
+    const Term ratio =
+        Made("r", r, Quantity::Ratio, "the ratio b / t of the longer side b to the shorter t");
+    Set(w[kJ], "cJ·b·t³",
+        {Made("cJ", c.inertia, Quantity::Ratio, ""), In("b", b), In("t", t), ratio});
+    Set(w[kWt], "cW·b·t²",
+        {Made("cW", c.modulus, Quantity::Ratio, ""), In("b", b), In("t", t), ratio});
     TorsionNote(w, table);
 }
 
@@ -147,7 +150,8 @@ void RectangularTubeWorking(const Dimensions& d, const SectionValues& v, Section
     ModulusByFibre(w[kW], v, 0.5 * d.h, kHalfHeight);
     Set(w[kJ], "2·((w - t2)·(h - t1))² / ((w - t2) / t1 + (h - t1) / t2)", PlateTerms(d));
     std::vector<Term> terms = PlateTerms(d);
-    terms.push_back(Made("tmin", std::min(d.t1, d.t2), "mm", "the thinner wall, min(t1, t2)"));
+    terms.push_back(
+        Made("tmin", std::min(d.t1, d.t2), Quantity::Length, "the thinner wall, min(t1, t2)"));
     Set(w[kWt], "2·(w - t2)·(h - t1)·tmin", terms);
     w[kJ].notes.push_back("Approximation: Bredt's formula for a closed thin-walled tube, on the "
                           "midline rectangle (w - t2) by (h - t1).");
@@ -179,13 +183,13 @@ void TrapezoidWorking(const Dimensions& d, const SectionValues& v, SectionWorkin
 
 void HexagonWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w) {
     RegularPolygonWorking(d, v, w, {"hexagon", "√3·s² / 2", "5·√3·a⁴ / 16", "0.115·s⁴", "0.188·s³"},
-                          Made("a", std::tan(kPi / 6) * d.s, "mm", "the side, s / √3"));
+                          Made("a", std::tan(kPi / 6) * d.s, Quantity::Length, "the side, s / √3"));
 }
 
 void OctagonWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w) {
     RegularPolygonWorking(d, v, w,
                           {"octagon", "2·(√2 - 1)·s²", "(2·√2 + 1)·R⁴ / 6", "0.108·s⁴", "0.185·s³"},
-                          Made("R", 0.5 * d.s / std::cos(kPi / 8), "mm",
+                          Made("R", 0.5 * d.s / std::cos(kPi / 8), Quantity::Length,
                                "the radius through the corners, s / (2·cos 22.5°)"));
 }
 
@@ -245,7 +249,7 @@ void CircleWorking(const Dimensions& d, const SectionValues& v, SectionWorking& 
     Set(w[kI], "π·((2·r1)⁴ - (2·r2)⁴) / 64", radii);
     Set(w[kW], "I / r1", {InertiaTerm(v), In("r1", d.r1)});
     Set(w[kJ], "(π / 2)·(r1⁴ - r2⁴)", radii);
-    Set(w[kWt], "J / r1", {Made("J", v.polarInertia, "mm⁴", ""), In("r1", d.r1)});
+    Set(w[kWt], "J / r1", {Made("J", v.polarInertia, Quantity::SecondMoment, ""), In("r1", d.r1)});
 }
 
 void OvalWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w) {
@@ -256,9 +260,9 @@ void OvalWorking(const Dimensions& d, const SectionValues& v, SectionWorking& w)
     const double a = narrow ? d.w / 2 : d.h / 2;
     const double b = narrow ? d.w / 2 - d.t2 : d.h / 2 - d.t1;
     const std::vector<Term> terms{
-        Made("a", a, "mm", "the outer half-axis across the smaller outer dimension"),
-        Made("b", b, "mm", "the inner half-axis across it"),
-        Made("n", narrow ? d.h / d.w : d.w / d.h, "",
+        Made("a", a, Quantity::Length, "the outer half-axis across the smaller outer dimension"),
+        Made("b", b, Quantity::Length, "the inner half-axis across it"),
+        Made("n", narrow ? d.h / d.w : d.w / d.h, Quantity::Ratio,
              "the larger outer dimension over the smaller")};
     Set(w[kJ], "π·n³·(a⁴ - b⁴) / (n² + 1)", terms);
     Set(w[kWt], "π·n·(a⁴ - b⁴) / (2·a)", terms);

@@ -164,7 +164,9 @@ TEST(Working, SubstitutesWholeSymbolsAndBreaksLongLines) {
     Working w;
     w.symbol = "X";
     w.formula = "t1·t + tmax / t";
-    w.terms = {{"t", 2, true, "mm", ""}, {"t1", 3, true, "mm", ""}, {"tmax", 0.5, false, "mm", ""}};
+    w.terms = {{"t", 2, true, Quantity::Length, ""},
+               {"t1", 3, true, Quantity::Length, ""},
+               {"tmax", 0.5, false, Quantity::Length, ""}};
     w.result = "1.000E+00";
     EXPECT_EQ(Substituted(w), "3·2 + 5.000E-01 / 2");
     EXPECT_EQ(WorkingText(w), "X = t1·t + tmax / t = 3·2 + 5.000E-01 / 2 = 1.000E+00");

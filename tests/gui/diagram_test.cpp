@@ -52,9 +52,9 @@ class DiagramTest : public FormTest {
         Press(Find(Form(), "BendingTab"));
         QCOMPARE(Description(),
                  QStringList({"Shear force V: largest 1.000E+02 N at 0.0 % of L",
-                              "Bending moment M: largest magnitude 1.000E+04 N mm at 0.0 % of L",
+                              "Bending moment M: largest magnitude 1.000E+04 N·mm at 0.0 % of L",
                               "Deflection w: largest 1.905E-01 mm at 100.0 % of L",
-                              "Reactions: left 1.000E+02 N, left moment -1.000E+04 N mm"}));
+                              "Reactions: left 1.000E+02 N, left moment -1.000E+04 N·mm"}));
     }
 
     void aKeystrokeRedrawsIt() {
@@ -66,7 +66,7 @@ class DiagramTest : public FormTest {
         QTest::keyClick(force, Qt::Key_5); // 1005
         const QImage after = Diagram()->grab().toImage();
         QVERIFY(before != after);
-        QVERIFY2(Description()[1].contains(" 1.005E+05 N mm"), qPrintable(Description()[1]));
+        QVERIFY2(Description()[1].contains(" 1.005E+05 N·mm"), qPrintable(Description()[1]));
     }
 
     void theMarkedExtremesAreTheLabels_data() {
@@ -115,9 +115,9 @@ class DiagramTest : public FormTest {
         Press(Find(Form(), "BendingTab"));
         QCOMPARE(Description(),
                  QStringList({"Shear force V: largest 0.000E+00 N at 0.0 % of L",
-                              "Bending moment M: largest magnitude 0.000E+00 N mm at 0.0 % of L",
+                              "Bending moment M: largest magnitude 0.000E+00 N·mm at 0.0 % of L",
                               "Deflection w: largest 0.000E+00 mm at 0.0 % of L",
-                              "Reactions: left 0.000E+00 N, left moment 0.000E+00 N mm"}));
+                              "Reactions: left 0.000E+00 N, left moment 0.000E+00 N·mm"}));
     }
 };
 

@@ -126,7 +126,7 @@ class SheetTest : public FormTest {
             << "Load case\tCantilever, point load at the free end\t\nForce, F\t100\tN\n"
                "Young's Modulus\t210000\tN/mm²\nMoment of Inertia\t" +
                    E(kInertia) + "\tmm⁴\nSection Modulus\t" + E(kModulus) +
-                   "\tmm³\nLength, L\t100\tmm\nBending Moment\t" + E(kMoment) + "\tNmm\nStress\t" +
+                   "\tmm³\nLength, L\t100\tmm\nBending Moment\t" + E(kMoment) + "\tN·mm\nStress\t" +
                    E(kStress) + "\tN/mm²\nDeflection\t" + E(kDeflection) + "\tmm\n";
         QTest::addRow("Buckling")
             << "BucklingTab"

@@ -1,0 +1,188 @@
+#pragma once
+// One calculation as a value: the inputs as the user gave them, the element state that the
+// section, beam and column pass to one another, and the evaluation of it all. The stage
+// functions are the one chain from inputs to results: a window evaluates one page through
+// its stage, a sheet or a copy evaluates the whole calculation through Evaluate.
+#include "bending/beam_line.h"
+#include "bending/bending.h"
+#include "buckling/buckling.h"
+#include "material/material.h"
+#include "number/quantity.h"
+#include "number/working.h"
+#include "section/section.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zolk {
+
+// The inputs, exactly as typed: a text need not be a number.
+struct Calculation {
+    std::uint8_t material = 0;                              // code 0..10 of kMaterials
+    std::string customModulus;                              // E of the custom material, N/mm^2
+    std::uint8_t shape = 0;                                 // section code 0..15
+    std::array<std::string, kSectionFieldCount> dimensions; // by SectionField, mm
+    std::string length;                                     // L, mm
+    std::uint8_t loadCase = 0;                              // 0..5
+    std::string force;                                      // F, N
+    std::string position;                                   // s, per cent of L
+    std::string lineLoad;                                   // q, N/mm
+    std::uint8_t bucklingCase = 0;                          // 0..3
+};
+
+// Every input by name, with its quantity.
+enum class InputId : std::uint8_t {
+    CustomModulus,
+    H,
+    W,
+    T1,
+    T2,
+    R1,
+    R2,
+    S,
+    Length,
+    Force,
+    Position,
+    LineLoad,
+};
+inline constexpr int kInputCount = 12;
+
+struct InputRow {
+    InputId id;
+    Quantity quantity;
+    std::string Calculation::*text = nullptr; // the text of the input, or
+    SectionField dimension = FieldH;          // with text null: its dimension
+};
+
+inline constexpr std::array<InputRow, kInputCount> kInputs{{
+    {InputId::CustomModulus, Quantity::Stress, &Calculation::customModulus},
+    {InputId::H, Quantity::Length, nullptr, FieldH},
+    {InputId::W, Quantity::Length, nullptr, FieldW},
+    {InputId::T1, Quantity::Length, nullptr, FieldT1},
+    {InputId::T2, Quantity::Length, nullptr, FieldT2},
+    {InputId::R1, Quantity::Length, nullptr, FieldR1},
+    {InputId::R2, Quantity::Length, nullptr, FieldR2},
+    {InputId::S, Quantity::Length, nullptr, FieldS},
+    {InputId::Length, Quantity::Length, &Calculation::length},
+    {InputId::Force, Quantity::Force, &Calculation::force},
+    {InputId::Position, Quantity::PercentOfLength, &Calculation::position},
+    {InputId::LineLoad, Quantity::ForcePerLength, &Calculation::lineLoad},
+}};
+
+// The text of one input of the calculation, to read or to set.
+const std::string& InputText(const Calculation& calculation, InputId id);
+std::string& InputText(Calculation& calculation, InputId id);
+
+// What the pages pass to one another: Young's modulus, the section about both axes and the
+// length, each as last evaluated.
+struct ElementState {
+    double youngsModulus = 0; // N/mm^2
+    SectionValues section;    // A, I, W, J, Wt
+    AxisValues axes;          // the section about its vertical and principal axes
+    double length = 0;        // L, mm
+};
+
+// Stage: the material. Young's modulus of a preset, or the custom text read by the
+// number-field rule (0 and invalid unless a number of at least 1e-10). A code out of range
+// gives 0 and valid.
+ModulusResult EvaluateMaterial(const Calculation& calculation);
+
+// Stage: the section, from the dimension texts and the shape code, with its working.
+ExplainedSection EvaluateSection(const Calculation& calculation);
+
+// Stage: the length field.
+LengthResult EvaluateLength(const Calculation& calculation);
+
+// The beam's results with their working, and the beam along its length to draw.
+struct BeamEvaluation {
+    ExplainedBending bending;
+    BeamLine line;
+};
+
+// Stage: the beam, from the load texts and case of the calculation and E, I, W and L of the
+// element state.
+BeamEvaluation EvaluateBeam(const Calculation& calculation, const ElementState& element);
+
+// Stage: the column, from the buckling case and E, A, I, the axes and L of the element
+// state.
+ExplainedBuckling EvaluateColumn(const Calculation& calculation, const ElementState& element);
+
+// Every result shown anywhere, by name.
+enum class ResultId : std::uint8_t {
+    Area,
+    Inertia,
+    Modulus,
+    PolarInertia,
+    PolarModulus,
+    Moment,
+    Stress,
+    Deflection,
+    DeflectionPosition,
+    CriticalLoad,
+    BucklingStress,
+    EffectiveLength,
+    Gyration,
+    Slenderness,
+    WeakLoad,
+    WeakStress,
+    WeakSlenderness,
+};
+inline constexpr int kResultCount = 17;
+
+// Which evaluation makes a result.
+enum class ResultStage : std::uint8_t { Section, Beam, Column };
+
+struct ResultRow {
+    ResultId id;
+    ResultStage stage;
+    Quantity quantity;
+};
+
+inline constexpr std::array<ResultRow, kResultCount> kResults{{
+    {ResultId::Area, ResultStage::Section, Quantity::Area},
+    {ResultId::Inertia, ResultStage::Section, Quantity::SecondMoment},
+    {ResultId::Modulus, ResultStage::Section, Quantity::SectionModulus},
+    {ResultId::PolarInertia, ResultStage::Section, Quantity::SecondMoment},
+    {ResultId::PolarModulus, ResultStage::Section, Quantity::SectionModulus},
+    {ResultId::Moment, ResultStage::Beam, Quantity::Moment},
+    {ResultId::Stress, ResultStage::Beam, Quantity::Stress},
+    {ResultId::Deflection, ResultStage::Beam, Quantity::Length},
+    {ResultId::DeflectionPosition, ResultStage::Beam, Quantity::PercentOfLength},
+    {ResultId::CriticalLoad, ResultStage::Column, Quantity::Force},
+    {ResultId::BucklingStress, ResultStage::Column, Quantity::Stress},
+    {ResultId::EffectiveLength, ResultStage::Column, Quantity::Length},
+    {ResultId::Gyration, ResultStage::Column, Quantity::Length},
+    {ResultId::Slenderness, ResultStage::Column, Quantity::Ratio},
+    {ResultId::WeakLoad, ResultStage::Column, Quantity::Force},
+    {ResultId::WeakStress, ResultStage::Column, Quantity::Stress},
+    {ResultId::WeakSlenderness, ResultStage::Column, Quantity::Ratio},
+}};
+
+// The whole calculation evaluated: each stage as a window evaluates it when every page has
+// been visited, the element state it passed on, and every result by name.
+struct Evaluation {
+    ModulusResult modulus;
+    ExplainedSection section;
+    LengthResult length;
+    ElementState element; // E, the section and L that the beam and the column used
+    BeamEvaluation beam;
+    ExplainedBuckling column;
+};
+
+// Evaluates the material, the section and the length, then the beam and the column on them.
+Evaluation Evaluate(const Calculation& calculation);
+
+// The element state after the material, section and length stages of these results.
+ElementState ElementOf(const ModulusResult& modulus, const SectionResult& section,
+                       const LengthResult& length);
+
+// The working of one result of a section, beam or column evaluation: its value, its label
+// text and how it was made. A result of another stage than the one given is not there: the
+// section's for ResultStage::Section and so on, as kResults says.
+const Working& ResultOf(const ExplainedSection& section, ResultId id);
+const Working& ResultOf(const ExplainedBending& bending, ResultId id);
+const Working& ResultOf(const ExplainedBuckling& column, ResultId id);
+const Working& ResultOf(const Evaluation& evaluation, ResultId id);
+
+} // namespace zolk
