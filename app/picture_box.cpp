@@ -1,6 +1,7 @@
 #include "app/picture_box.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,7 +43,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!shown.isNull())
         painter.drawImage(QPointF(0, 0), shown);
-    if (hasFocus()) {
+    if (hasFocus() && keyboardFocus_) {
         // Two pixels inside the control's edge, in the highlight colour: seen on the
         // silver or gray picture and on the page's grey strip alike.
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
@@ -53,6 +54,11 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    // The pressed picture shows as drawn, with no frame over it.
+    if (keyboardFocus_) {
+        keyboardFocus_ = false;
+        update();
+    }
     if (event->button() == Qt::LeftButton)
         leftDown_ = true;
     emit pressed();
@@ -70,7 +76,16 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     emit released();
 }
 
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ = event->reason() != Qt::MouseFocusReason;
+    QWidget::focusInEvent(event);
+}
+
 void PictureBox::keyPressEvent(QKeyEvent* event) {
+    if (!keyboardFocus_) {
+        keyboardFocus_ = true;
+        update();
+    }
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QWidget::keyPressEvent(event);
         return;

@@ -3,9 +3,10 @@
 // parent's colour elsewhere. Reports press and release for any mouse button, and a
 // click for a left press and release on it.
 //
-// A picture button that takes keyboard focus shows a focus frame; Space and Return press
-// it as a mouse button would, and the arrow keys are reported for the form to move the
-// focus within the button's group.
+// A picture button that takes focus by keyboard (Tab, the arrows, a page key or shortcut)
+// shows a focus frame; after a mouse press it looks exactly as drawn, until a key is pressed
+// on it or the focus comes back by keyboard. Space and Return press it as a mouse button would, and
+// the arrow keys are reported for the form to move the focus within the button's group.
 #include <QImage>
 #include <QWidget>
 
@@ -47,8 +48,11 @@ class PictureBox : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
+    // Whether the focus frame shows: the focus came, or a key was pressed, by keyboard.
+    bool keyboardFocus_ = false;
     QImage picture_;
     QImage fine_;
     bool leftDown_ = false;

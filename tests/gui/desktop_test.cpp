@@ -321,6 +321,29 @@ class DesktopTest : public FormTest {
         QCOMPARE(QColor(focused.pixel(50, 50)), QColor(unfocused.pixel(50, 50)));
     }
 
+    // A mouse user sees the pressed picture exactly as drawn; the keyboard brings the frame
+    // back.
+    void aMousePressShowsNoFrame() {
+        Press(Find(Form(), "GeometryTab"));
+        auto* tube = Find<PictureBox>(Form(), "Rectpipe");
+        const QColor frame = tube->palette().color(QPalette::Highlight);
+        Press(tube);
+        QVERIFY(tube->hasFocus());
+        QCOMPARE(Form().SectionCode, 1);
+        const QImage pressed = tube->grab().toImage();
+        QCOMPARE(QColor(pressed.pixel(1, 1)), QColor(tube->picture().pixel(1, 1)));
+        QVERIFY(QColor(pressed.pixel(1, 1)) != frame);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(FocusName(), QString("Rectpipe"));
+        QCOMPARE(QColor(tube->grab().toImage().pixel(1, 1)), frame);
+        // A second press hides it again, and a key on the button shows it.
+        Press(tube);
+        QVERIFY(QColor(tube->grab().toImage().pixel(1, 1)) != frame);
+        Key(Qt::Key_Space);
+        QCOMPARE(QColor(tube->grab().toImage().pixel(1, 1)), frame);
+    }
+
     void screenReaderNames() {
         struct Row {
             const char* control;
