@@ -1,4 +1,4 @@
-#include "app/entry.h"
+#include "app/form/entry.h"
 
 int main(int argc, char** argv) {
     return zolk::RunZolk(argc, argv);

@@ -63,7 +63,7 @@ Fault Rescued(LoadCaseFunction run, bending::Stage stage, bool pointLoad,
 } // namespace
 
 LoadCaseFacts FactsOf(std::uint8_t loadCase) {
-    return kLoadCaseRows[loadCase < kLoadCaseCount ? loadCase : 4].facts;
+    return loadCase < kLoadCaseCount ? kLoadCaseRows[loadCase].facts : LoadCaseFacts{};
 }
 
 bool CarriesPointLoad(std::uint8_t loadCase) {

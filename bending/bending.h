@@ -31,7 +31,7 @@ struct LoadCaseFacts {
     bool momentNeedsLength = false;
 };
 
-// The facts of load case 0..5; a case out of range gives those of code 4.
+// The facts of load case 0..5; a case out of range gives the defaults above.
 LoadCaseFacts FactsOf(std::uint8_t loadCase);
 
 struct BendingTexts {

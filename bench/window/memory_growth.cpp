@@ -1,8 +1,8 @@
 // Resident memory over 10,000 seeded random keystrokes and presses across the pages of the
 // real form (offscreen). Prints the resident size after every 1,000 events, then the growth
 // from the first sample to the last.
-#include "app/panel.h"
-#include "app/picture_box.h"
+#include "app/widgets/panel.h"
+#include "app/widgets/picture_box.h"
 #include "offscreen_form.h"
 
 #include <QApplication>

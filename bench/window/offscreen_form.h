@@ -1,9 +1,9 @@
 #pragma once
 // The real form for in-process measurements: shown offscreen, faults silenced, and driven
 // by events sent straight to a control, so that nothing waits on an event loop.
-#include "app/entry.h"
-#include "app/kalvero.h"
-#include "app/messages.h"
+#include "app/form/entry.h"
+#include "app/form/kalvero.h"
+#include "app/form/messages.h"
 
 #include <QApplication>
 #include <QKeyEvent>

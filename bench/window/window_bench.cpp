@@ -1,6 +1,6 @@
 // What one keystroke and one page switch cost on the real form (offscreen, no painting):
 // from the key event until every label and field colour is set.
-#include "app/panel.h"
+#include "app/widgets/panel.h"
 #include "offscreen_form.h"
 
 #include <QApplication>

@@ -50,14 +50,6 @@ const Shown kShown[] = {
 
 const char* const kDimensionNames[] = {"h", "w", "t1", "t2", "r1", "r2", "s"};
 
-QString PdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, "-"});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 } // namespace
 
 class CalculationTest : public QObject {

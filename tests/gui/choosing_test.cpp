@@ -1,9 +1,9 @@
 // Choosing shapes, load cases, column cases and materials with real presses.
 #include "gui_support.h"
 
-#include "app/entry.h"
-#include "app/selection_tables.h"
-#include "app/table_text.h"
+#include "app/form/entry.h"
+#include "app/form/selection_tables.h"
+#include "app/form/table_text.h"
 #include "material/material.h"
 
 #include <QLabel>

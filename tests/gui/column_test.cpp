@@ -3,7 +3,7 @@
 // hidden page keeps its labels; the critical load above it untouched.
 #include "gui_support.h"
 
-#include "app/entry.h"
+#include "app/form/entry.h"
 
 #include <QtTest>
 #include <cmath>

@@ -2,9 +2,9 @@
 // screen reader hears, and the fault box: real key events routed through the window.
 #include "gui_support.h"
 
-#include "app/entry.h"
-#include "app/messages.h"
-#include "app/picture_box.h"
+#include "app/form/entry.h"
+#include "app/form/messages.h"
+#include "app/widgets/picture_box.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -3,7 +3,7 @@
 // hidden page keeps them as they were.
 #include "gui_support.h"
 
-#include "app/entry.h"
+#include "app/form/entry.h"
 
 #include <QAccessible>
 #include <QRadioButton>

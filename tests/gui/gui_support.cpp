@@ -1,10 +1,12 @@
 #include "gui_support.h"
 
-#include "app/entry.h"
-#include "app/messages.h"
-#include "app/panel.h"
-#include "app/picture_box.h"
-#include "app/selection_tables.h"
+#include <QProcess>
+
+#include "app/form/entry.h"
+#include "app/form/messages.h"
+#include "app/form/selection_tables.h"
+#include "app/widgets/panel.h"
+#include "app/widgets/picture_box.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -185,6 +187,14 @@ bool ShownOnPage(TKalvero& form, const QString& name) {
     while (page && !qobject_cast<Panel*>(page))
         page = page->parentWidget();
     return widget->isVisibleTo(page);
+}
+
+QString PdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, "-"});
+    if (!process.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace guitest

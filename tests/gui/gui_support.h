@@ -1,6 +1,6 @@
 #pragma once
 // Shared helpers of the window tests: finding controls, reading colours, real events.
-#include "app/kalvero.h"
+#include "app/form/kalvero.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -38,6 +38,8 @@ QString Text(TKalvero& form, const char* label);
 // Replaces the whole text of an edit by typing it, key by key.
 void Retype(QLineEdit* edit, const QString& text);
 void Press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+// The text of a PDF file as pdftotext lays it out; empty when it cannot be read.
+QString PdfText(const QString& path);
 
 // Index of the picture the button shows in form.ButtonPictures, or -1.
 int ShownPicture(TKalvero& form, const char* button);

@@ -3,8 +3,8 @@
 // QT_SCALE_FACTOR=2.
 #include "gui_support.h"
 
-#include "app/entry.h"
-#include "app/picture_box.h"
+#include "app/form/entry.h"
+#include "app/widgets/picture_box.h"
 
 #include <QtTest>
 

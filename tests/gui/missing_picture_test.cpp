@@ -1,6 +1,6 @@
 // Start-up with a picture missing: one message naming it, and a failing exit code.
-#include "app/entry.h"
-#include "app/messages.h"
+#include "app/form/entry.h"
+#include "app/form/messages.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -2,11 +2,11 @@
 // invariants must hold. Set ZOLK_SEED to replay another sequence, ZOLK_EVENTS for its length.
 #include "gui_support.h"
 
-#include "app/entry.h"
-#include "app/panel.h"
-#include "app/picture_box.h"
-#include "app/selection_tables.h"
-#include "app/table_text.h"
+#include "app/form/entry.h"
+#include "app/form/selection_tables.h"
+#include "app/form/table_text.h"
+#include "app/widgets/panel.h"
+#include "app/widgets/picture_box.h"
 
 #include <QLabel>
 #include <QRadioButton>

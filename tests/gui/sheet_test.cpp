@@ -48,14 +48,6 @@ QString Sentences(TKalvero& form, const char* label) {
     return Tip(form, label).replace('\n', ' ');
 }
 
-QString PdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, "-"});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 } // namespace
 
 class SheetTest : public FormTest {

@@ -1,10 +1,10 @@
 // The window: start-up state, page tabs, the Geometry page's fields, dragging, the exit image.
 #include "gui_support.h"
 
-#include "app/entry.h"
-#include "app/panel.h"
-#include "app/picture_box.h"
-#include "app/selection_tables.h"
+#include "app/form/entry.h"
+#include "app/form/selection_tables.h"
+#include "app/widgets/panel.h"
+#include "app/widgets/picture_box.h"
 
 #include <QLabel>
 #include <QRadioButton>

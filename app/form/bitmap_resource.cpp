@@ -1,4 +1,4 @@
-#include "app/bitmap_resource.h"
+#include "app/form/bitmap_resource.h"
 
 #include <QFile>
 #include <QtEndian>

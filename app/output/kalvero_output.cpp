@@ -1,11 +1,11 @@
 // What leaves the window: the shown page's results on the clipboard, and the calculation sheet.
-#include "app/kalvero.h"
+#include "app/form/kalvero.h"
 
-#include "app/messages.h"
-#include "app/panel.h"
-#include "app/selection_tables.h"
-#include "app/sheet.h"
-#include "app/table_text.h"
+#include "app/form/messages.h"
+#include "app/widgets/panel.h"
+#include "app/form/selection_tables.h"
+#include "app/output/sheet.h"
+#include "app/form/table_text.h"
 #include "number/number.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
-#include "app/kalvero.h"
+#include "app/form/kalvero.h"
 
-#include "app/accessibility.h"
-#include "app/colours.h"
-#include "app/palette_colours.h"
-#include "app/selection_tables.h"
+#include "app/form/accessibility.h"
+#include "app/form/colours.h"
+#include "app/form/palette_colours.h"
+#include "app/form/selection_tables.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "app/panel.h"
+#include "app/widgets/panel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/messages.h"
+#include "app/form/messages.h"
 
 #include <QMessageBox>
 

@@ -1,5 +1,5 @@
-#include "app/beam_diagram.h"
-#include "app/table_text.h"
+#include "app/widgets/beam_diagram.h"
+#include "app/form/table_text.h"
 
 #include "number/number.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The main form: every control of the form description, the element state, and the
 // operations that move data between the controls and the numeric core.
-#include "app/result_table.h"
-#include "app/sheet.h"
+#include "app/form/result_table.h"
+#include "app/output/sheet.h"
 #include "calculation/calculation.h"
 #include "number/fault.h"
 #include "ui_kalvero.h"

@@ -1,8 +1,8 @@
-#include "app/entry.h"
+#include "app/form/entry.h"
 
-#include "app/bitmap_resource.h"
-#include "app/kalvero.h"
-#include "app/messages.h"
+#include "app/form/bitmap_resource.h"
+#include "app/form/kalvero.h"
+#include "app/form/messages.h"
 
 #include <QApplication>
 #include <QFont>

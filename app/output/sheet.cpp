@@ -1,7 +1,7 @@
-#include "app/sheet.h"
+#include "app/output/sheet.h"
 
-#include "app/beam_diagram.h"
-#include "app/colours.h"
+#include "app/widgets/beam_diagram.h"
+#include "app/form/colours.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

@@ -1,7 +1,7 @@
-#include "app/accessibility.h"
+#include "app/form/accessibility.h"
 
-#include "app/panel.h"
-#include "app/picture_box.h"
+#include "app/widgets/panel.h"
+#include "app/widgets/picture_box.h"
 
 #include <QAccessibleWidget>
 

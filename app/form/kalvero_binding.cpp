@@ -1,9 +1,10 @@
-// The picture buttons: their pairs, the initial choices and the three selectors.
-#include "app/kalvero.h"
+// The one place the form's controls are found by name and bound to the tables of choices; the
+// picture buttons: their pairs, the initial choices and the three selectors.
+#include "app/form/kalvero.h"
 
-#include "app/bitmap_resource.h"
-#include "app/selection_tables.h"
-#include "app/table_text.h"
+#include "app/form/bitmap_resource.h"
+#include "app/form/selection_tables.h"
+#include "app/form/table_text.h"
 
 #include <QRadioButton>
 #include <algorithm>
@@ -222,7 +223,7 @@ void TKalvero::SelectLoadCase(std::uint8_t loadCase) {
 }
 
 void TKalvero::SelectBucklingCase(std::uint8_t bucklingCase) {
-    if (bucklingCase >= 4)
+    if (bucklingCase >= zolk::kBucklingCaseCount)
         return;
     ShowPicture(PictureButtonIndex(ButtonGroup::Buckling, BucklingCase), false);
     ShowPicture(PictureButtonIndex(ButtonGroup::Buckling, bucklingCase), true);

@@ -1,4 +1,4 @@
-#include "app/group_box.h"
+#include "app/widgets/group_box.h"
 
 #include <QPainter>
 

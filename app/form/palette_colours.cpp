@@ -1,4 +1,4 @@
-#include "app/palette_colours.h"
+#include "app/form/palette_colours.h"
 
 #include <QLineEdit>
 #include <QVariant>

@@ -1,10 +1,10 @@
 // The evaluations: read the controls, call the numeric core, write the controls.
-#include "app/kalvero.h"
+#include "app/form/kalvero.h"
 
-#include "app/beam_diagram.h"
-#include "app/colours.h"
-#include "app/messages.h"
-#include "app/palette_colours.h"
+#include "app/form/colours.h"
+#include "app/form/messages.h"
+#include "app/form/palette_colours.h"
+#include "app/widgets/beam_diagram.h"
 #include "bending/beam_line.h"
 #include "bending/bending.h"
 #include "buckling/buckling.h"
