@@ -80,21 +80,30 @@ std::vector<std::string> WhyZero(const SectionTexts& texts, const section::Shape
     return why;
 }
 
+// A value about the section's axes in the result format, with the unit of its quantity.
+std::string WithUnit(SectionValue id, const AxisValues& a) {
+    const std::string_view unit = UnitOf(kSectionValues[static_cast<std::size_t>(id)].quantity);
+    return Exp(ValueOf(id, SectionValues{}, a)) + " " + std::string(unit);
+}
+
 // The values about the vertical axis, where they belong: the centroid and radii under A,
 // Iz and the principal values under I, Wz under W.
 void AxisNotes(const AxisValues& a, SectionWorking& w) {
-    w[0].notes.push_back("Centroid: " + Exp(a.centroidFromBottom) + " mm above the bottom edge, " +
-                         Exp(a.centroidFromLeft) + " mm from the left edge.");
-    w[0].notes.push_back("Radii of gyration: iy = √(I / A) = " + Exp(a.radiusY) +
-                         " mm, iz = √(Iz / A) = " + Exp(a.radiusZ) + " mm.");
-    w[1].notes.push_back("About the vertical axis: Iz = " + Exp(a.inertiaZ) + " mm⁴.");
+    using V = SectionValue;
+    w[0].notes.push_back("Centroid: " + WithUnit(V::CentroidFromBottom, a) +
+                         " above the bottom edge, " + WithUnit(V::CentroidFromLeft, a) +
+                         " from the left edge.");
+    w[0].notes.push_back("Radii of gyration: iy = √(I / A) = " + WithUnit(V::RadiusY, a) +
+                         ", iz = √(Iz / A) = " + WithUnit(V::RadiusZ, a) + ".");
+    w[1].notes.push_back("About the vertical axis: Iz = " + WithUnit(V::InertiaZ, a) + ".");
     if (a.product != 0)
-        w[1].notes.push_back("Product of inertia: Iyz = " + Exp(a.product) + " mm⁴.");
-    w[1].notes.push_back("Principal: I1 = " + Exp(a.principalMax) +
-                         " mm⁴, I2 = " + Exp(a.principalMin) + " mm⁴, the weak axis at " +
-                         FormatFixed(a.weakAxisAngle) +
-                         "° to the horizontal; imin = √(I2 / A) = " + Exp(a.radiusMin) + " mm.");
-    w[2].notes.push_back("About the vertical axis: Wz = " + Exp(a.modulusZ) + " mm³.");
+        w[1].notes.push_back("Product of inertia: Iyz = " + WithUnit(V::Product, a) + ".");
+    w[1].notes.push_back("Principal: I1 = " + WithUnit(V::PrincipalMax, a) +
+                         ", I2 = " + WithUnit(V::PrincipalMin, a) + ", the weak axis at " +
+                         FormatFixed(a.weakAxisAngle) + std::string(UnitOf(Quantity::Angle)) +
+                         " to the horizontal; imin = √(I2 / A) = " + WithUnit(V::RadiusMin, a) +
+                         ".");
+    w[2].notes.push_back("About the vertical axis: Wz = " + WithUnit(V::ModulusZ, a) + ".");
 }
 
 } // namespace
