@@ -6,6 +6,7 @@
 #include "bending/beam_line.h"
 #include "bending/bending.h"
 #include "buckling/buckling.h"
+#include "design/design.h"
 #include "material/material.h"
 #include "number/quantity.h"
 #include "number/working.h"
@@ -29,6 +30,11 @@ struct Calculation {
     std::string position;                                   // s, per cent of L
     std::string lineLoad;                                   // q, N/mm
     std::uint8_t bucklingCase = 0;                          // 0..3
+    std::string strength;                                   // fy (ft if brittle), N/mm^2
+    std::string density;                                    // kg/m^3
+    std::uint8_t deflectionLimit = kDefaultDeflectionLimit; // index of kDeflectionLimits
+    std::string axialLoad;                                  // N, N; empty: none to check
+    DesignMethod designMethod = DesignMethod::Johnson;
 };
 
 // Every input by name, with its quantity.
@@ -45,8 +51,11 @@ enum class InputId : std::uint8_t {
     Force,
     Position,
     LineLoad,
+    Strength,
+    Density,
+    AxialLoad,
 };
-inline constexpr int kInputCount = 12;
+inline constexpr int kInputCount = 15;
 
 struct InputRow {
     InputId id;
@@ -68,6 +77,9 @@ inline constexpr std::array<InputRow, kInputCount> kInputs{{
     {InputId::Force, Quantity::Force, &Calculation::force},
     {InputId::Position, Quantity::PercentOfLength, &Calculation::position},
     {InputId::LineLoad, Quantity::ForcePerLength, &Calculation::lineLoad},
+    {InputId::Strength, Quantity::Stress, &Calculation::strength},
+    {InputId::Density, Quantity::Density, &Calculation::density},
+    {InputId::AxialLoad, Quantity::Force, &Calculation::axialLoad},
 }};
 
 // The text of one input of the calculation, to read or to set.
@@ -78,6 +90,9 @@ std::string& InputText(Calculation& calculation, InputId id);
 // length, each as last evaluated.
 struct ElementState {
     double youngsModulus = 0; // N/mm^2
+    double strength = 0;      // fy, or ft of a brittle material, N/mm^2; 0 when missing
+    bool brittle = false;     // the material does not yield
+    bool steel = true;        // steel: the material the design curves were made for
     SectionValues section;    // A, I, W, J, Wt
     AxisValues axes;          // the section about its vertical and principal axes
     double length = 0;        // L, mm
@@ -87,6 +102,32 @@ struct ElementState {
 // number-field rule (0 and invalid unless a number of at least 1e-10). A code out of range
 // gives 0 and valid.
 ModulusResult EvaluateMaterial(const Calculation& calculation);
+
+// The material's strength and density as the fields hold them: each valid when a number
+// above 0 (else 0), the grade of the preset while both fields hold its values, else
+// "value entered"; brittle and steel by the chosen material.
+struct StrengthEvaluation {
+    double strength = 0; // N/mm^2
+    bool strengthValid = false;
+    double density = 0; // kg/m^3
+    bool densityValid = false;
+    bool brittle = false;
+    bool steel = false;
+    std::string grade;
+};
+
+// Stage: the material's strength and density.
+StrengthEvaluation EvaluateStrength(const Calculation& calculation);
+
+// The preset strength and density texts of a material, as choosing it fills the fields; empty
+// for the custom material, which keeps what the fields hold.
+struct StrengthTexts {
+    std::string strength, density;
+};
+StrengthTexts PresetStrengthTexts(std::uint8_t material);
+
+// The mass per length of the section as last evaluated: density times A, kg/m.
+Working MassPerLength(double density, double area);
 
 // Stage: the section, from the dimension texts and the shape code, with its working.
 ExplainedSection EvaluateSection(const Calculation& calculation);
@@ -98,15 +139,23 @@ LengthResult EvaluateLength(const Calculation& calculation);
 struct BeamEvaluation {
     ExplainedBending bending;
     BeamLine line;
+    ExplainedBendingCheck check; // against the strength and the chosen span limit
 };
 
-// Stage: the beam, from the load texts and case of the calculation and E, I, W and L of the
-// element state.
+// Stage: the beam, from the load texts, case and span limit of the calculation and E, I, W,
+// L and the strength of the element state.
 BeamEvaluation EvaluateBeam(const Calculation& calculation, const ElementState& element);
 
-// Stage: the column, from the buckling case and E, A, I, the axes and L of the element
-// state.
-ExplainedBuckling EvaluateColumn(const Calculation& calculation, const ElementState& element);
+// The column: Euler about both axes, and its design by the chosen method.
+struct ColumnEvaluation {
+    ExplainedBuckling buckling;
+    ExplainedColumnDesign design;
+    bool axialLoadValid = true; // empty or a number of at least 0
+};
+
+// Stage: the column, from the buckling case, design method and axial load of the calculation
+// and E, A, I, the axes, L and the strength of the element state.
+ColumnEvaluation EvaluateColumn(const Calculation& calculation, const ElementState& element);
 
 // Every result shown anywhere, by name.
 enum class ResultId : std::uint8_t {
@@ -127,11 +176,20 @@ enum class ResultId : std::uint8_t {
     WeakLoad,
     WeakStress,
     WeakSlenderness,
+    Mass,
+    Utilisation,
+    Safety,
+    SpanRatio,
+    EulerLimit,
+    DesignStress,
+    DesignLoad,
+    Reduction,
+    ColumnUtilisation,
 };
-inline constexpr int kResultCount = 17;
+inline constexpr int kResultCount = 26;
 
 // Which evaluation makes a result.
-enum class ResultStage : std::uint8_t { Section, Beam, Column };
+enum class ResultStage : std::uint8_t { Section, Beam, Column, Material };
 
 struct ResultRow {
     ResultId id;
@@ -157,32 +215,43 @@ inline constexpr std::array<ResultRow, kResultCount> kResults{{
     {ResultId::WeakLoad, ResultStage::Column, Quantity::Force},
     {ResultId::WeakStress, ResultStage::Column, Quantity::Stress},
     {ResultId::WeakSlenderness, ResultStage::Column, Quantity::Ratio},
+    {ResultId::Mass, ResultStage::Material, Quantity::MassPerLength},
+    {ResultId::Utilisation, ResultStage::Beam, Quantity::Percent},
+    {ResultId::Safety, ResultStage::Beam, Quantity::Ratio},
+    {ResultId::SpanRatio, ResultStage::Beam, Quantity::Ratio},
+    {ResultId::EulerLimit, ResultStage::Column, Quantity::Ratio},
+    {ResultId::DesignStress, ResultStage::Column, Quantity::Stress},
+    {ResultId::DesignLoad, ResultStage::Column, Quantity::Force},
+    {ResultId::Reduction, ResultStage::Column, Quantity::Ratio},
+    {ResultId::ColumnUtilisation, ResultStage::Column, Quantity::Percent},
 }};
 
 // The whole calculation evaluated: each stage as a window evaluates it when every page has
 // been visited, the element state it passed on, and every result by name.
 struct Evaluation {
     ModulusResult modulus;
+    StrengthEvaluation strength;
     ExplainedSection section;
+    Working mass; // of the section, from the density
     LengthResult length;
-    ElementState element; // E, the section and L that the beam and the column used
+    ElementState element; // E, the strength, the section and L the beam and column used
     BeamEvaluation beam;
-    ExplainedBuckling column;
+    ColumnEvaluation column;
 };
 
 // Evaluates the material, the section and the length, then the beam and the column on them.
 Evaluation Evaluate(const Calculation& calculation);
 
 // The element state after the material, section and length stages of these results.
-ElementState ElementOf(const ModulusResult& modulus, const SectionResult& section,
-                       const LengthResult& length);
+ElementState ElementOf(const ModulusResult& modulus, const StrengthEvaluation& strength,
+                       const SectionResult& section, const LengthResult& length);
 
-// The working of one result of a section, beam or column evaluation: its value, its label
-// text and how it was made. A result of another stage than the one given is not there: the
-// section's for ResultStage::Section and so on, as kResults says.
+// The working of one result of a stage's evaluation: its value, its label text and how it
+// was made. A result of another stage than the one given is not there (an empty working):
+// the section's results for ResultStage::Section and so on, as kResults says.
 const Working& ResultOf(const ExplainedSection& section, ResultId id);
-const Working& ResultOf(const ExplainedBending& bending, ResultId id);
-const Working& ResultOf(const ExplainedBuckling& column, ResultId id);
+const Working& ResultOf(const BeamEvaluation& beam, ResultId id);
+const Working& ResultOf(const ColumnEvaluation& column, ResultId id);
 const Working& ResultOf(const Evaluation& evaluation, ResultId id);
 
 } // namespace zolk

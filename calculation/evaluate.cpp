@@ -1,5 +1,9 @@
 // The stages of a calculation and their chain.
 #include "calculation/calculation.h"
+#include "number/number.h"
+
+#include <optional>
+#include <tuple>
 
 namespace zolk {
 
@@ -21,6 +25,51 @@ ModulusResult EvaluateMaterial(const Calculation& calculation) {
     return {kMaterials[calculation.material].modulus, true};
 }
 
+namespace {
+
+// A strength or a density: valid when a number above 0, else 0.
+std::pair<double, bool> Positive(const std::string& text) {
+    const std::optional<double> number = ReadNumber(text);
+    if (!number || !(*number > 0))
+        return {0, false};
+    return {*number, true};
+}
+
+} // namespace
+
+StrengthTexts PresetStrengthTexts(std::uint8_t material) {
+    if (material >= kMaterials.size() || material == kCustomMaterial)
+        return {};
+    return {EnteredText(kMaterials[material].strength), EnteredText(kMaterials[material].density)};
+}
+
+StrengthEvaluation EvaluateStrength(const Calculation& calculation) {
+    StrengthEvaluation e;
+    std::tie(e.strength, e.strengthValid) = Positive(calculation.strength);
+    std::tie(e.density, e.densityValid) = Positive(calculation.density);
+    if (calculation.material >= kMaterials.size())
+        return e;
+    const Material& material = kMaterials[calculation.material];
+    e.brittle = material.brittle;
+    e.steel = calculation.material == 0;
+    const StrengthTexts preset = PresetStrengthTexts(calculation.material);
+    const bool presetValues = !preset.strength.empty() && e.strength == material.strength &&
+                              e.density == material.density;
+    e.grade = presetValues ? std::string(material.grade) : "value entered";
+    return e;
+}
+
+Working MassPerLength(double density, double area) {
+    // kg/m^3 times mm^2, and 10^6 mm^2 to the m^2.
+    const double mass = density * area * 1e-6;
+    Working w = ResultWorking("m", Quantity::MassPerLength, mass, FormatExponent(mass));
+    w.formula = "ρ·A / 10⁶";
+    w.terms = {{"ρ", density, true, Quantity::Density, ""},
+               {"A", area, false, Quantity::Area, "the section's area as last evaluated"}};
+    w.notes.push_back("10⁶ mm² make one m².");
+    return w;
+}
+
 ExplainedSection EvaluateSection(const Calculation& calculation) {
     SectionTexts texts;
     for (int field = 0; field < kSectionFieldCount; ++field)
@@ -39,27 +88,52 @@ BeamEvaluation EvaluateBeam(const Calculation& calculation, const ElementState& 
     BeamEvaluation beam;
     beam.bending = ExplainBendingTexts(texts, calculation.loadCase, member);
     beam.line = MakeBeamLine(beam.bending.input, calculation.loadCase, beam.bending.result);
+    const BendingResult& r = beam.bending.result;
+    beam.check = ExplainBendingCheck(r.stress, r.deflection, element.length, element.strength,
+                                     element.brittle, calculation.deflectionLimit);
     return beam;
 }
 
-ExplainedBuckling EvaluateColumn(const Calculation& calculation, const ElementState& element) {
+ColumnEvaluation EvaluateColumn(const Calculation& calculation, const ElementState& element) {
     const AxisValues& axes = element.axes;
-    const ColumnSection column{element.section.area, element.section.inertia, axes.radiusY,
-                               axes.principalMin,    axes.weakAxisAngle,      axes.radiusMin};
-    return ExplainBuckling(calculation.bucklingCase, element.youngsModulus, column, element.length);
+    const ColumnSection section{element.section.area, element.section.inertia, axes.radiusY,
+                                axes.principalMin,    axes.weakAxisAngle,      axes.radiusMin};
+    ColumnEvaluation column;
+    column.buckling =
+        ExplainBuckling(calculation.bucklingCase, element.youngsModulus, section, element.length);
+    // Empty: no load to check; else a number of at least 0, compression.
+    const bool given = calculation.axialLoad.find_first_not_of(" \t") != std::string::npos;
+    const std::optional<double> load = ReadNumber(calculation.axialLoad);
+    column.axialLoadValid = !given || (load && *load >= 0);
+    const bool checked = given && column.axialLoadValid;
+    column.design =
+        ExplainColumnDesign(calculation.designMethod, column.buckling.column.weakSlenderness,
+                            element.youngsModulus, element.section.area, element.strength,
+                            element.brittle, element.steel, checked, checked ? *load : 0);
+    return column;
 }
 
-ElementState ElementOf(const ModulusResult& modulus, const SectionResult& section,
-                       const LengthResult& length) {
-    return {modulus.value, section.values, section.axes, length.value};
+ElementState ElementOf(const ModulusResult& modulus, const StrengthEvaluation& strength,
+                       const SectionResult& section, const LengthResult& length) {
+    ElementState e;
+    e.youngsModulus = modulus.value;
+    e.strength = strength.strength;
+    e.brittle = strength.brittle;
+    e.steel = strength.steel;
+    e.section = section.values;
+    e.axes = section.axes;
+    e.length = length.value;
+    return e;
 }
 
 Evaluation Evaluate(const Calculation& calculation) {
     Evaluation e;
     e.modulus = EvaluateMaterial(calculation);
+    e.strength = EvaluateStrength(calculation);
     e.section = EvaluateSection(calculation);
+    e.mass = MassPerLength(e.strength.density, e.section.result.values.area);
     e.length = EvaluateLength(calculation);
-    e.element = ElementOf(e.modulus, e.section.result, e.length);
+    e.element = ElementOf(e.modulus, e.strength, e.section.result, e.length);
     e.beam = EvaluateBeam(calculation, e.element);
     e.column = EvaluateColumn(calculation, e.element);
     return e;
@@ -67,46 +141,50 @@ Evaluation Evaluate(const Calculation& calculation) {
 
 namespace {
 
-// The first result of each stage: a stage's working lists its results in the order of
-// kResults.
-constexpr ResultId kFirst[] = {ResultId::Area, ResultId::Moment, ResultId::CriticalLoad};
+const Working kNone;
 
+// The results of a stage's working, in their order.
 template <std::size_t N>
-const Working& Slot(const std::array<Working, N>& working, ResultStage stage, ResultId id) {
-    static const Working kNone;
-    const std::size_t row = static_cast<std::size_t>(id);
-    const std::size_t first = static_cast<std::size_t>(kFirst[static_cast<std::size_t>(stage)]);
-    if (kResults[row].stage != stage || row - first >= N)
-        return kNone;
-    return working[row - first];
+const Working& Among(const std::array<Working, N>& working, ResultId first, ResultId id) {
+    const auto k = static_cast<std::size_t>(id) - static_cast<std::size_t>(first);
+    return k < N ? working[k] : kNone;
 }
-
-// Each stage's results stand together in kResults, as many as its working has.
-static_assert([] {
-    int count[3] = {};
-    for (std::size_t i = 0; i < kResults.size(); ++i) {
-        const auto stage = static_cast<std::size_t>(kResults[i].stage);
-        if (static_cast<std::size_t>(kResults[i].id) != i ||
-            i != static_cast<std::size_t>(kFirst[stage]) + count[stage]++)
-            return false;
-    }
-    return count[0] == std::tuple_size_v<SectionWorking> &&
-           count[1] == std::tuple_size_v<BendingWorking> &&
-           count[2] == std::tuple_size_v<BucklingWorking>;
-}());
 
 } // namespace
 
 const Working& ResultOf(const ExplainedSection& section, ResultId id) {
-    return Slot(section.working, ResultStage::Section, id);
+    return Among(section.working, ResultId::Area, id);
 }
 
-const Working& ResultOf(const ExplainedBending& bending, ResultId id) {
-    return Slot(bending.working, ResultStage::Beam, id);
+const Working& ResultOf(const BeamEvaluation& beam, ResultId id) {
+    switch (id) {
+    case ResultId::Utilisation:
+        return beam.check.utilisation;
+    case ResultId::Safety:
+        return beam.check.safety;
+    case ResultId::SpanRatio:
+        return beam.check.spanRatio;
+    default:
+        return Among(beam.bending.working, ResultId::Moment, id);
+    }
 }
 
-const Working& ResultOf(const ExplainedBuckling& column, ResultId id) {
-    return Slot(column.working, ResultStage::Column, id);
+const Working& ResultOf(const ColumnEvaluation& column, ResultId id) {
+    const ExplainedColumnDesign& d = column.design;
+    switch (id) {
+    case ResultId::EulerLimit:
+        return d.eulerLimit;
+    case ResultId::DesignStress:
+        return d.designStress;
+    case ResultId::DesignLoad:
+        return d.designLoad;
+    case ResultId::Reduction:
+        return d.reduction;
+    case ResultId::ColumnUtilisation:
+        return d.utilisation;
+    default:
+        return Among(column.buckling.working, ResultId::CriticalLoad, id);
+    }
 }
 
 const Working& ResultOf(const Evaluation& evaluation, ResultId id) {
@@ -114,11 +192,27 @@ const Working& ResultOf(const Evaluation& evaluation, ResultId id) {
     case ResultStage::Section:
         return ResultOf(evaluation.section, id);
     case ResultStage::Beam:
-        return ResultOf(evaluation.beam.bending, id);
+        return ResultOf(evaluation.beam, id);
     case ResultStage::Column:
+        return ResultOf(evaluation.column, id);
+    case ResultStage::Material:
         break;
     }
-    return ResultOf(evaluation.column, id);
+    return id == ResultId::Mass ? evaluation.mass : kNone;
 }
+
+// The results of each stage stand where their lookups find them: the first ones of the
+// section, beam and column in the order of their working.
+static_assert([] {
+    for (std::size_t i = 0; i < kResults.size(); ++i)
+        if (static_cast<std::size_t>(kResults[i].id) != i)
+            return false;
+    return std::size_t(ResultId::Moment) - std::size_t(ResultId::Area) ==
+               std::tuple_size_v<SectionWorking> &&
+           std::size_t(ResultId::CriticalLoad) - std::size_t(ResultId::Moment) ==
+               std::tuple_size_v<BendingWorking> &&
+           std::size_t(ResultId::Mass) - std::size_t(ResultId::CriticalLoad) ==
+               std::tuple_size_v<BucklingWorking>;
+}());
 
 } // namespace zolk

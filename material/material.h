@@ -11,6 +11,13 @@ namespace zolk {
 struct Material {
     std::uint8_t code;
     double modulus; // E, N/mm^2; 0 for the custom row, whose value is typed
+    // An indicative, conservative strength of a named grade, N/mm^2: the yield strength, or
+    // for a brittle material its design tensile strength; and the density, kg/m^3. 0 for the
+    // custom row, whose fields keep what they hold.
+    double strength = 0;
+    double density = 0;
+    bool brittle = false;        // no yield: the column design curves do not apply
+    std::string_view grade = {}; // the grade the values belong to, as a note
 };
 
 inline constexpr std::uint8_t kCustomMaterial = 10;

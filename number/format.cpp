@@ -1,5 +1,6 @@
 #include "number/number.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -112,6 +113,27 @@ std::string FormatFixed(double value) {
     out += '.';
     out += *tenths;
     return out;
+}
+
+std::string FormatDecimals(double value, int decimals) {
+    if (!std::isfinite(value))
+        return "—";
+    std::array<char, 400> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, decimals);
+    std::string out(buffer.data(), result.ptr);
+    // A negative value that rounds to zero.
+    if (!out.empty() && out[0] == '-' && out.find_first_not_of("-0.") == std::string::npos)
+        out.erase(0, 1);
+    return out;
+}
+
+std::string FormatSignificant(double value, int digits) {
+    if (!std::isfinite(value))
+        return "—";
+    const int whole =
+        value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+    return FormatDecimals(value, std::max(0, digits - whole));
 }
 
 } // namespace zolk

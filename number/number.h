@@ -20,4 +20,12 @@ std::string FormatExponent(double value);
 // zero shows "0.0", without a sign.
 std::string FormatFixed(double value);
 
+// A fixed number of decimals, at least one digit before the point: 0.741 for 3. A negative
+// value that rounds to zero shows without a sign. Not finite: "—".
+std::string FormatDecimals(double value, int decimals);
+
+// About the given number of significant digits, without an exponent: 5.22 for 3, 1234 for a
+// value with more whole digits than that. Not finite: "—".
+std::string FormatSignificant(double value, int digits);
+
 } // namespace zolk

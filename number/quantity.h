@@ -21,8 +21,11 @@ enum class Quantity : std::uint8_t {
     Angle,           // degrees
     Ratio,           // a pure number
     PercentOfLength, // a place along the member, per cent of its length from the left end
+    Percent,         // a utilisation
+    Density,         // kg/m^3, as material tables give it
+    MassPerLength,   // kg/m
 };
-inline constexpr int kQuantityCount = 11;
+inline constexpr int kQuantityCount = 14;
 
 struct QuantityRow {
     Quantity kind;
@@ -43,6 +46,10 @@ inline constexpr std::array<QuantityRow, kQuantityCount> kQuantities{{
     {Quantity::Angle, 0, 0, "°"},
     {Quantity::Ratio, 0, 0, ""},
     {Quantity::PercentOfLength, 0, 0, "% of L"},
+    {Quantity::Percent, 0, 0, "%"},
+    // Mass is no power of N and mm: these two are never scaled, only shown.
+    {Quantity::Density, 0, 0, "kg/m³"},
+    {Quantity::MassPerLength, 0, 0, "kg/m"},
 }};
 
 // The row of a quantity.

@@ -15,6 +15,18 @@ bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// A letter of a symbol at f[i], in bytes: an ASCII letter, or a Greek one (two bytes of
+// UTF-8, U+0380 to U+03FF: σ, δ, λ, ρ); 0 for anything else.
+std::size_t LetterLength(std::string_view f, std::size_t i) {
+    if (IsLetter(f[i]))
+        return 1;
+    const auto lead = static_cast<unsigned char>(f[i]);
+    if ((lead == 0xCE || lead == 0xCF) && i + 1 < f.size() &&
+        (static_cast<unsigned char>(f[i + 1]) & 0xC0) == 0x80)
+        return 2;
+    return 0;
+}
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -111,13 +123,17 @@ std::string Substituted(const Working& working) {
     std::string out;
     std::size_t i = 0;
     while (i < f.size()) {
-        if (!IsLetter(f[i])) {
+        if (LetterLength(f, i) == 0) {
             out += f[i++];
             continue;
         }
         std::size_t end = i;
-        while (end < f.size() && (IsLetter(f[end]) || IsDigit(f[end])))
-            ++end;
+        while (end < f.size()) {
+            const std::size_t letter = LetterLength(f, end);
+            if (letter == 0 && !IsDigit(f[end]))
+                break;
+            end += letter == 0 ? 1 : letter;
+        }
         const std::string_view symbol(f.data() + i, end - i);
         const Term* found = nullptr;
         for (const Term& term : working.terms)

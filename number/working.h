@@ -33,8 +33,8 @@ struct Working {
 // A working for a result, without its formula yet: its symbol, unit, value and label text.
 Working ResultWorking(std::string symbol, Quantity unit, double value, std::string result);
 
-// The formula with every term's symbol replaced by its value; a symbol is a run of ASCII
-// letters and digits that starts with a letter, and only whole symbols are replaced.
+// The formula with every term's symbol replaced by its value; a symbol is a run of letters
+// (ASCII or Greek) and digits that starts with a letter, and only whole symbols are replaced.
 std::string Substituted(const Working& working);
 
 // How the meanings and notes are laid out: broken at blanks into lines of at most 72

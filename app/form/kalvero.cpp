@@ -65,6 +65,7 @@ TKalvero::TKalvero(QWidget* parent, const QString& pictureRoot)
     MakePicturePairs(pictureRoot);
     YoungsModulus = 210000.0;
     ElementLength = 100.0;
+    OnStrengthChange();
     EvaluateSection();
     EvaluateBuckling();
 }

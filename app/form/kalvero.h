@@ -105,6 +105,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void OnBendingChange() { EvaluateBending(); }
     void OnBendingEnter() { EvaluateBending(); }
     void OnBuckEnter() { EvaluateBuckling(); }
+    // Material page: the strength and density fields, which evaluate no other page.
+    void OnStrengthChange();
     // Material page: a keystroke in E chooses the custom material.
     void OnCustom();
     void OnCustomChange() { OnCustom(); }
@@ -144,6 +146,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void ShowPicture(int button, bool down);
     void WireEvents();
     void WireSheet();
+    // The mass per length of the section as last evaluated, on the Material page.
+    void WriteMass();
     // The inputs as the fields, choices and buttons hold them.
     zolk::Calculation CurrentCalculation() const;
     // The calculation as it stands, evaluated afresh.
@@ -152,6 +156,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // results table, leaving out a label the page hides (xm where it means nothing).
     QList<zolk::SheetLine> SheetResults(const zolk::Evaluation& evaluation,
                                         zolk::ResultStage stage) const;
+    // One result as the sheet and the copy give it: name, label text, unit and working.
+    zolk::SheetLine ResultLine(const zolk::Evaluation& evaluation, zolk::ResultId id) const;
     // The chosen shape's picture, the finer drawing where there is one.
     QImage SectionPicture() const;
     void OnFocusChanged(QWidget* old, QWidget* now);

@@ -50,6 +50,12 @@ template <typename Widget> Widget* TKalvero::Bound(std::string_view name) const 
 }
 
 void TKalvero::BindControls() {
+    // The choices of the checks, from the core's tables, each with its code.
+    for (const int limit : zolk::kDeflectionLimits)
+        Bending_Limit->addItem(QStringLiteral("L/%1").arg(limit));
+    Bending_Limit->setCurrentIndex(zolk::kDefaultDeflectionLimit);
+    for (const zolk::DesignMethodRow& method : zolk::kDesignMethods)
+        Buck_Method->addItem(TableText(method.name), static_cast<int>(method.id));
     for (std::size_t g = 0; g < zolk::kDimensionGroups.size(); ++g)
         for (std::size_t i = 0; i < zolk::kDimensionGroups[g].size(); ++i)
             if (!zolk::kDimensionGroups[g][i].empty())

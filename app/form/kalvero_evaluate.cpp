@@ -12,6 +12,7 @@
 #include "number/number.h"
 #include "section/section.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -53,6 +54,10 @@ zolk::Calculation TKalvero::CurrentCalculation() const {
     c.shape = SectionCode;
     c.loadCase = LoadCase;
     c.bucklingCase = BucklingCase;
+    c.deflectionLimit = static_cast<std::uint8_t>(std::max(0, Bending_Limit->currentIndex()));
+    const int method = Buck_Method->currentData().toInt();
+    if (method >= 0 && method < zolk::kDesignMethodCount)
+        c.designMethod = static_cast<zolk::DesignMethod>(method);
     return c;
 }
 
@@ -84,7 +89,31 @@ void TKalvero::EvaluateSection() {
     Element.section = result.values;
     Element.axes = result.axes;
     WriteResults(zolk::ResultStage::Section, explained);
+    WriteMass();
     ReportFault(result.fault);
+}
+
+void TKalvero::WriteMass() {
+    const zolk::StrengthEvaluation strength = zolk::EvaluateStrength(CurrentCalculation());
+    WriteResult(Mat_Mass, zolk::MassPerLength(strength.density, Element.section.area));
+}
+
+void TKalvero::OnStrengthChange() {
+    const zolk::StrengthEvaluation e = zolk::EvaluateStrength(CurrentCalculation());
+    Element.strength = e.strength;
+    Element.brittle = e.brittle;
+    Element.steel = e.steel;
+    zolk::SetEditColour(Mat_Strength, FieldColour(e.strengthValid));
+    zolk::SetEditColour(Mat_Density, FieldColour(e.densityValid));
+    Mat_Grade->setText(QString::fromStdString(e.grade));
+    // A brittle material is checked against its tensile strength.
+    const QString caption = e.brittle ? QStringLiteral("Tensile Strength, ft  [N/mm^2]")
+                                      : QStringLiteral("Yield Strength, fy  [N/mm^2]");
+    if (LabelStrength->text() != caption) {
+        LabelStrength->setText(caption);
+        Mat_Strength->setAccessibleName(caption.simplified());
+    }
+    WriteMass();
 }
 
 void TKalvero::OnLengthChange() {
@@ -103,19 +132,37 @@ void TKalvero::EvaluateBending() {
     MaxMoment = result.moment;
     MaxStress = result.stress;
     MaxDeflection = result.deflection;
-    WriteResults(zolk::ResultStage::Beam, beam.bending);
+    WriteResults(zolk::ResultStage::Beam, beam);
+    const zolk::BendingCheck& check = beam.check.check;
+    zolk::SetTextColour(Bending_Util, check.stressChecked && !check.stressHolds
+                                          ? zolk::colours::kFails
+                                          : zolk::colours::kHolds);
+    const bool holds = (!check.stressChecked || check.stressHolds) &&
+                       (!check.deflectionChecked || check.deflectionHolds);
+    zolk::SetTextColour(Bending_Verdict, holds ? zolk::colours::kHolds : zolk::colours::kFails);
+    Bending_Verdict->setText(QString::fromStdString(beam.check.verdict));
     BendingDiagram->setBeam(beam.line);
     ReportFault(result.fault);
 }
 
 void TKalvero::EvaluateBuckling() {
-    const zolk::ExplainedBuckling explained = zolk::EvaluateColumn(CurrentCalculation(), Element);
-    const zolk::BucklingResult& result = explained.euler;
+    const zolk::ColumnEvaluation column = zolk::EvaluateColumn(CurrentCalculation(), Element);
+    const zolk::BucklingResult& result = column.buckling.euler;
     CriticalLoad = result.criticalLoad;
     BucklingStress = result.stress;
-    Slenderness = explained.column;
-    WriteResults(zolk::ResultStage::Column, explained);
+    Slenderness = column.buckling.column;
+    WriteResults(zolk::ResultStage::Column, column);
     Buck_Governs->setText(GovernsNote(Slenderness, Element.axes.weakAxisAngle));
+    zolk::SetEditColour(Buck_Axial, FieldColour(column.axialLoadValid));
+    const zolk::ColumnDesign& design = column.design.design;
+    Buck_Validity->setText(QString::fromStdString(column.design.validity));
+    zolk::SetTextColour(Buck_Validity, !design.applies || design.eulerHolds
+                                           ? zolk::colours::kHolds
+                                           : zolk::colours::kFails);
+    Buck_Verdict->setText(QString::fromStdString(column.design.verdict));
+    const bool fails = design.applies && design.loadGiven && !design.holds;
+    zolk::SetTextColour(Buck_Util, fails ? zolk::colours::kFails : zolk::colours::kHolds);
+    zolk::SetTextColour(Buck_Verdict, fails ? zolk::colours::kFails : zolk::colours::kHolds);
     // One box for one evaluation: the critical load's fault first.
     ReportFault(result.fault != zolk::Fault::None ? result.fault : Slenderness.fault);
 }
@@ -127,6 +174,12 @@ void TKalvero::SelectMaterial(std::uint8_t code) {
     chosen.material = code;
     if (code != zolk::kCustomMaterial) {
         Element.youngsModulus = zolk::EvaluateMaterial(chosen).value;
+        // The preset strength and density of the material's grade; the custom material keeps
+        // what the fields hold.
+        const zolk::StrengthTexts preset = zolk::PresetStrengthTexts(code);
+        Mat_Strength->setText(QString::fromStdString(preset.strength));
+        Mat_Density->setText(QString::fromStdString(preset.density));
+        OnStrengthChange();
         return;
     }
     chosen.customModulus = Mat_Youngs->text().toStdString();

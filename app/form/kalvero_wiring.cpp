@@ -6,6 +6,7 @@
 #include "material/material.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -29,6 +30,13 @@ void TKalvero::WireEvents() {
     connect(Len, &QLineEdit::textChanged, this, &TKalvero::OnLengthChange);
     for (QLineEdit* edit : {Bending_F, Bending_q, Bending_s})
         connect(edit, &QLineEdit::textChanged, this, &TKalvero::OnBendingChange);
+    // The checks: strength and density on the Material page, the span limit on the Bending
+    // page, the axial load and the method on the Buckling page, each evaluating its own page.
+    for (QLineEdit* edit : {Mat_Strength, Mat_Density})
+        connect(edit, &QLineEdit::textChanged, this, &TKalvero::OnStrengthChange);
+    connect(Bending_Limit, &QComboBox::currentIndexChanged, this, &TKalvero::OnBendingChange);
+    connect(Buck_Axial, &QLineEdit::textChanged, this, &TKalvero::OnBuckEnter);
+    connect(Buck_Method, &QComboBox::currentIndexChanged, this, &TKalvero::OnBuckEnter);
     connect(qApp, &QApplication::focusChanged, this, &TKalvero::OnFocusChanged);
 
     // Page keys, as a press on the next or the previous tab.

@@ -45,6 +45,14 @@ QColor EditColour(const QLineEdit* edit) {
     return edit->palette().color(QPalette::Base);
 }
 
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette p = widget->palette();
+    if (p.color(QPalette::WindowText) == colour)
+        return;
+    p.setColor(QPalette::WindowText, colour);
+    widget->setPalette(p);
+}
+
 void SetBackgroundColour(QWidget* widget, const QColor& colour) {
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, colour);

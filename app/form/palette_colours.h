@@ -15,6 +15,9 @@ void ApplyDesignColours(QWidget* root);
 void SetEditColour(QLineEdit* edit, const QColor& colour);
 QColor EditColour(const QLineEdit* edit);
 
+// The text of a label, as a state colour (a check that holds or fails).
+void SetTextColour(QWidget* widget, const QColor& colour);
+
 // The background of a panel or label.
 void SetBackgroundColour(QWidget* widget, const QColor& colour);
 

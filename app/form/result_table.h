@@ -28,6 +28,9 @@ inline constexpr std::array<InputField, kInputCount> kInputFields{{
     {InputId::Force, &Ui::Kalvero::Bending_F, "Force, F"},
     {InputId::Position, &Ui::Kalvero::Bending_s, "Position, s"},
     {InputId::LineLoad, &Ui::Kalvero::Bending_q, "Line Load, q"},
+    {InputId::Strength, &Ui::Kalvero::Mat_Strength, "Yield Strength, fy"},
+    {InputId::Density, &Ui::Kalvero::Mat_Density, "Density"},
+    {InputId::AxialLoad, &Ui::Kalvero::Buck_Axial, "Axial Load, N"},
 }};
 
 struct ResultLabel {
@@ -54,6 +57,15 @@ inline constexpr std::array<ResultLabel, kResultCount> kResultLabels{{
     {ResultId::WeakLoad, &Ui::Kalvero::Buck_WeakLoad, "Weakest-Axis Load"},
     {ResultId::WeakStress, &Ui::Kalvero::Buck_WeakStress, "Weakest-Axis Stress"},
     {ResultId::WeakSlenderness, &Ui::Kalvero::Buck_WeakSlenderness, "Weakest-Axis Slenderness"},
+    {ResultId::Mass, &Ui::Kalvero::Mat_Mass, "Mass per Length"},
+    {ResultId::Utilisation, &Ui::Kalvero::Bending_Util, "Utilisation"},
+    {ResultId::Safety, &Ui::Kalvero::Bending_Safety, "Safety Factor"},
+    {ResultId::SpanRatio, &Ui::Kalvero::Bending_SpanRatio, "Span / Deflection"},
+    {ResultId::EulerLimit, &Ui::Kalvero::Buck_EulerLimit, "Euler Limit"},
+    {ResultId::DesignStress, &Ui::Kalvero::Buck_DesignStress, "Design Stress"},
+    {ResultId::DesignLoad, &Ui::Kalvero::Buck_DesignLoad, "Design Load"},
+    {ResultId::Reduction, &Ui::Kalvero::Buck_Reduction, "Reduction"},
+    {ResultId::ColumnUtilisation, &Ui::Kalvero::Buck_Util, "Utilisation"},
 }};
 
 // The rows stand at their ids.

@@ -2,10 +2,10 @@
 #include "app/form/kalvero.h"
 
 #include "app/form/messages.h"
-#include "app/widgets/panel.h"
 #include "app/form/selection_tables.h"
-#include "app/output/sheet.h"
 #include "app/form/table_text.h"
+#include "app/output/sheet.h"
+#include "app/widgets/panel.h"
 #include "number/number.h"
 
 #include <QAction>
@@ -129,6 +129,37 @@ zolk::Sheet TKalvero::CurrentSheet() const {
                   << UsedResult(e, zolk::ResultId::Inertia) << length;
     column.results = SheetResults(e, zolk::ResultStage::Column);
 
+    // The checks: the strength with its grade, the beam against it and its span limit, the
+    // column by the chosen method.
+    const auto check = [&](zolk::ResultId id) { return ResultLine(e, id); };
+    const auto words = [](const char* name, const std::string& text) {
+        return zolk::SheetLine{QString::fromUtf8(name), Text(text), QString(), {}};
+    };
+    zolk::SheetPart& strength = sheet.checks[zolk::kCheckMaterial];
+    strength.choiceName = QStringLiteral("Material strength");
+    strength.choice = Text(e.strength.grade);
+    strength.inputs << input(InputId::Strength) << input(InputId::Density);
+    if (e.strength.brittle)
+        strength.inputs.first().name = QStringLiteral("Tensile Strength, ft");
+    strength.results << check(zolk::ResultId::Mass);
+
+    zolk::SheetPart& beamCheck = sheet.checks[zolk::kCheckBending];
+    beamCheck.choiceName = QStringLiteral("Span limit");
+    beamCheck.choice = QStringLiteral("L/%1").arg(e.beam.check.check.limit);
+    beamCheck.results << check(zolk::ResultId::Utilisation) << check(zolk::ResultId::Safety)
+                      << check(zolk::ResultId::SpanRatio) << words("Verdict", e.beam.check.verdict);
+
+    zolk::SheetPart& design = sheet.checks[zolk::kCheckColumn];
+    design.choiceName = QStringLiteral("Design method");
+    design.choice = zolk::TableText(
+        zolk::kDesignMethods[static_cast<std::size_t>(calculation.designMethod)].name);
+    design.inputs << input(InputId::AxialLoad);
+    design.results << check(zolk::ResultId::EulerLimit)
+                   << words("Validity", e.column.design.validity)
+                   << check(zolk::ResultId::DesignStress) << check(zolk::ResultId::DesignLoad)
+                   << check(zolk::ResultId::Reduction) << check(zolk::ResultId::ColumnUtilisation)
+                   << words("Verdict", e.column.design.verdict);
+
     // The disclaimer's sentences, top to bottom as the Disclaimer page shows them.
     QList<QLabel*> sentences = GroupBox14->findChildren<QLabel*>();
     std::sort(sentences.begin(), sentences.end(),
@@ -138,18 +169,23 @@ zolk::Sheet TKalvero::CurrentSheet() const {
     return sheet;
 }
 
+zolk::SheetLine TKalvero::ResultLine(const zolk::Evaluation& evaluation, zolk::ResultId id) const {
+    const zolk::Working& working = zolk::ResultOf(evaluation, id);
+    // The sheet wraps the sentences to its columns itself.
+    return {QString::fromUtf8(zolk::LabelOf(id).name), Text(working.result),
+            zolk::UnitText(zolk::kResults[static_cast<std::size_t>(id)].quantity),
+            Text(zolk::WorkingText(working, zolk::Prose::OneLine))};
+}
+
 QList<zolk::SheetLine> TKalvero::SheetResults(const zolk::Evaluation& evaluation,
                                               zolk::ResultStage stage) const {
     QList<zolk::SheetLine> lines;
     for (const zolk::ResultRow& row : zolk::kResults) {
-        const zolk::ResultLabel& result = zolk::LabelOf(row.id);
-        if (row.stage != stage || (this->*result.label)->isHidden())
+        // The checks stand in a block of their own.
+        if (row.stage != stage || row.id >= zolk::ResultId::Mass ||
+            (this->*zolk::LabelOf(row.id).label)->isHidden())
             continue;
-        const zolk::Working& working = zolk::ResultOf(evaluation, row.id);
-        // The sheet wraps the sentences to its columns itself.
-        lines << zolk::SheetLine{QString::fromUtf8(result.name), Text(working.result),
-                                 zolk::UnitText(row.quantity),
-                                 Text(zolk::WorkingText(working, zolk::Prose::OneLine))};
+        lines << ResultLine(evaluation, row.id);
     }
     return lines;
 }
@@ -158,13 +194,22 @@ void TKalvero::CopyResults() {
     const zolk::Sheet sheet = CurrentSheet();
     const auto pages = Pages();
     QString text;
+    // Each page with the check that belongs to it.
+    const std::array<int, 4> checkOf{zolk::kCheckMaterial, -1, zolk::kCheckBending,
+                                     zolk::kCheckColumn};
     for (int p = 0; p < 4; ++p)
-        if (!pages[p]->isHidden())
+        if (!pages[p]->isHidden()) {
             text = zolk::ResultLines(sheet.parts[p]);
+            if (checkOf[p] >= 0)
+                text += zolk::ResultLines(sheet.checks[checkOf[p]]);
+        }
     // The Disclaimer page has no results of its own: it copies the whole calculation.
-    if (!pages[4]->isHidden())
+    if (!pages[4]->isHidden()) {
         for (const zolk::SheetPart& part : sheet.parts)
             text += zolk::ResultLines(part);
+        for (const zolk::SheetPart& part : sheet.checks)
+            text += zolk::ResultLines(part);
+    }
     QGuiApplication::clipboard()->setText(text);
 }
 

@@ -1,7 +1,7 @@
 #include "app/output/sheet.h"
 
-#include "app/widgets/beam_diagram.h"
 #include "app/form/colours.h"
+#include "app/widgets/beam_diagram.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -51,6 +51,11 @@ class Layout {
 
         double l = left.top();
         l = Part(left, l, sheet_.parts[kSheetGeometry], &sheet_.sectionPicture, false);
+        l = Text(QStringLiteral("Checks"), left.left(), l + 3 * mm_, left.width(), Font(1.3, true));
+        Rule(l + 0.5 * mm_, left.left(), left.right());
+        l += 1 * mm_;
+        for (const SheetPart& check : sheet_.checks)
+            l = Part(left, l + 0.5 * mm_, check, nullptr, false);
         double r = right.top();
         r = Part(right, r, sheet_.parts[kSheetBending], nullptr, sheet_.beam.forces);
         r = Part(right, r + 3 * mm_, sheet_.parts[kSheetBuckling], nullptr, false);
@@ -122,8 +127,11 @@ class Layout {
                 bool diagram) {
         const double x = column.left();
         const double width = column.width();
-        y = Text(part.title, x, y, width, Font(1.3, true));
-        Rule(y + 0.5 * mm_, x, x + width);
+        // A part of a block that has its own heading has none.
+        if (!part.title.isEmpty()) {
+            y = Text(part.title, x, y, width, Font(1.3, true));
+            Rule(y + 0.5 * mm_, x, x + width);
+        }
         y = Text(QStringLiteral("%1: %2").arg(part.choiceName, part.choice), x, y + 1.5 * mm_,
                  width, Font(1.0, true));
         y += 1 * mm_;

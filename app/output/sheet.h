@@ -31,9 +31,13 @@ struct SheetPart {
 
 enum SheetPage { kSheetMaterial, kSheetGeometry, kSheetBending, kSheetBuckling };
 
+// The checks of the member, each with the page it belongs to.
+enum SheetCheck { kCheckMaterial, kCheckBending, kCheckColumn };
+
 struct Sheet {
     QDate date;
-    std::array<SheetPart, 4> parts; // by SheetPage
+    std::array<SheetPart, 4> parts;  // by SheetPage
+    std::array<SheetPart, 3> checks; // by SheetCheck: the "Checks" block, without titles
     QImage sectionPicture; // the chosen shape with the names of its dimensions; may be null
     BeamLine beam;         // drawn as the Bending page draws it
     QStringList disclaimer;
@@ -43,9 +47,9 @@ struct Sheet {
 QString ResultLines(const SheetPart& part);
 
 // Paints the sheet on one page of the device (an A4 PDF writer): title and date, the
-// material, the section with its picture, the beam with its diagrams, the column, each
-// result with its working, and the disclaimer at the foot. The text shrinks to fit the page.
-// False when the painter cannot begin on the device.
+// material, the section with its picture, the checks, the beam with its diagrams, the
+// column, each result with its working, and the disclaimer at the foot. The text shrinks to fit the
+// page. False when the painter cannot begin on the device.
 bool PaintSheet(QPaintDevice* device, const Sheet& sheet);
 
 } // namespace zolk

@@ -83,6 +83,15 @@ TEST(Calculation, EveryResultByItsName) {
         {ResultId::WeakLoad, "P2", "N"},
         {ResultId::WeakStress, "σ2", "N/mm²"},
         {ResultId::WeakSlenderness, "λ2", ""},
+        {ResultId::Mass, "m", "kg/m"},
+        {ResultId::Utilisation, "u", "%"},
+        {ResultId::Safety, "n", ""},
+        {ResultId::SpanRatio, "r", ""},
+        {ResultId::EulerLimit, "λc", ""},
+        {ResultId::DesignStress, "σd", "N/mm²"},
+        {ResultId::DesignLoad, "Nd", "N"},
+        {ResultId::Reduction, "χ", ""},
+        {ResultId::ColumnUtilisation, "u", "%"},
     };
     ASSERT_EQ(std::size(rows), static_cast<std::size_t>(kResultCount));
     for (const auto& row : rows) {
@@ -93,7 +102,7 @@ TEST(Calculation, EveryResultByItsName) {
     }
     // A stage's own lookup does not reach another stage's results.
     EXPECT_TRUE(ResultOf(e.section, ResultId::Moment).symbol.empty());
-    EXPECT_TRUE(ResultOf(e.beam.bending, ResultId::Area).symbol.empty());
+    EXPECT_TRUE(ResultOf(e.beam, ResultId::Area).symbol.empty());
 }
 
 // Each input names its own text in the calculation.
@@ -135,7 +144,7 @@ TEST(Calculation, StagesReadTheElementStateTheyAreGiven) {
     const BeamEvaluation beam = EvaluateBeam(c, element);
     EXPECT_DOUBLE_EQ(beam.bending.result.moment, 2.0 * 10 * 10 / 8);
     EXPECT_DOUBLE_EQ(beam.bending.result.stress, 2.0 * 10 * 10 / 8);
-    EXPECT_EQ(EvaluateColumn(c, element).euler.criticalLoad, 0); // no area: no column
+    EXPECT_EQ(EvaluateColumn(c, element).buckling.euler.criticalLoad, 0); // no area: no column
 }
 
 } // namespace

@@ -46,6 +46,15 @@ const Shown kShown[] = {
     {"Buck_WeakLoad", zolk::ResultId::WeakLoad},
     {"Buck_WeakStress", zolk::ResultId::WeakStress},
     {"Buck_WeakSlenderness", zolk::ResultId::WeakSlenderness},
+    {"Mat_Mass", zolk::ResultId::Mass},
+    {"Bending_Util", zolk::ResultId::Utilisation},
+    {"Bending_Safety", zolk::ResultId::Safety},
+    {"Bending_SpanRatio", zolk::ResultId::SpanRatio},
+    {"Buck_EulerLimit", zolk::ResultId::EulerLimit},
+    {"Buck_DesignStress", zolk::ResultId::DesignStress},
+    {"Buck_DesignLoad", zolk::ResultId::DesignLoad},
+    {"Buck_Reduction", zolk::ResultId::Reduction},
+    {"Buck_Util", zolk::ResultId::ColumnUtilisation},
 };
 
 const char* const kDimensionNames[] = {"h", "w", "t1", "t2", "r1", "r2", "s"};
@@ -100,6 +109,7 @@ class CalculationTest : public QObject {
         Retype(Find<QLineEdit>(Form(), "Bending_q"), "2.5");
         Press(Find(Form(), "BucklingTab"));
         Press(Find(Form(), kColumns[column]));
+        QTest::keyClicks(Find<QLineEdit>(Form(), "Buck_Axial"), "800");
 
         // The same inputs as a value.
         zolk::Calculation c;
@@ -113,6 +123,9 @@ class CalculationTest : public QObject {
         c.position = "30";
         c.lineLoad = "2.5";
         c.bucklingCase = static_cast<std::uint8_t>(column);
+        c.strength = "240"; // as aluminium fills them
+        c.density = "2700";
+        c.axialLoad = "800";
         const zolk::Evaluation e = zolk::Evaluate(c);
         QCOMPARE(e.element.youngsModulus, Form().YoungsModulus);
         // The plain rows show a real section, not the zeros of a rejected one.

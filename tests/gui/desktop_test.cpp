@@ -138,9 +138,9 @@ class DesktopTest : public FormTest {
         QTest::addRow("Bending, line load") << "BeamLine"
                                             << "BendingTab"
                                             << "Bending_q";
-        QTest::addRow("Buckling: no field, the page") << ""
-                                                      << "BucklingTab"
-                                                      << "BucklingF";
+        QTest::addRow("Buckling: the axial load") << ""
+                                                  << "BucklingTab"
+                                                  << "Buck_Axial";
         QTest::addRow("Disclaimer: the page") << ""
                                               << "DisclaimerTab"
                                               << "DisclaimerF";

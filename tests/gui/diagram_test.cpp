@@ -36,7 +36,8 @@ class DiagramTest : public FormTest {
         QVERIFY(diagram);
         QVERIFY(Find(Form(), "BendingF")->isAncestorOf(diagram));
         QCOMPARE(diagram->parentWidget()->objectName(), QString("DiagramsGroup"));
-        QCOMPARE(diagram->parentWidget()->geometry(), QRect(16, 384, 465, 381));
+        // Below the strength check, to the foot of the page.
+        QCOMPARE(diagram->parentWidget()->geometry(), QRect(16, 504, 465, 261));
         QVERIFY(!diagram->isVisible());
         Press(Find(Form(), "BendingTab"));
         QVERIFY(diagram->isVisible());

@@ -1,0 +1,67 @@
+// The column design curves.
+#include "design/design.h"
+#include "number/usable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zolk {
+
+using std::numbers::pi;
+
+double JohnsonStress(double lambda, double youngsModulus, double strength) {
+    const double limit = pi * std::sqrt(2 * youngsModulus / strength);
+    if (lambda < limit)
+        return strength - Square(strength * lambda / (2 * pi)) / youngsModulus;
+    return pi * pi * youngsModulus / Square(lambda);
+}
+
+double BucklingReduction(double relativeSlenderness, double alpha) {
+    const double l = relativeSlenderness;
+    const double phi = 0.5 * (1 + alpha * (l - 0.2) + Square(l));
+    return std::min(1.0, 1 / (phi + std::sqrt(Square(phi) - Square(l))));
+}
+
+double AiscStress(double lambda, double youngsModulus, double strength) {
+    if (lambda <= 0)
+        return strength;
+    const double euler = pi * pi * youngsModulus / Square(lambda);
+    const double ratio = strength / euler;
+    return ratio <= 2.25 ? std::pow(0.658, ratio) * strength : 0.877 * euler;
+}
+
+ColumnDesign DesignColumn(DesignMethod method, double lambda, double youngsModulus, double area,
+                          double strength, bool brittle, bool loadGiven, double axialLoad) {
+    ColumnDesign d;
+    if (!(youngsModulus > 0) || !(strength > 0))
+        return d;
+    d.eulerLimit = pi * std::sqrt(2 * youngsModulus / strength);
+    if (brittle || !(lambda > 0) || !(area > 0))
+        return d;
+    d.applies = true;
+    d.eulerHolds = lambda >= d.eulerLimit;
+    d.relative = lambda / pi * std::sqrt(strength / youngsModulus);
+    const DesignMethodRow& row = kDesignMethods[static_cast<std::size_t>(method)];
+    switch (method) {
+    case DesignMethod::Johnson:
+        d.designStress = JohnsonStress(lambda, youngsModulus, strength);
+        break;
+    case DesignMethod::Aisc:
+        d.designStress = AiscStress(lambda, youngsModulus, strength);
+        break;
+    default:
+        d.designStress = BucklingReduction(d.relative, row.alpha) * strength;
+        break;
+    }
+    d.designLoad = d.designStress * area;
+    d.reduction = d.designStress / strength;
+    d.loadGiven = loadGiven;
+    if (loadGiven) {
+        d.utilisation = 100 * axialLoad / d.designLoad;
+        d.holds = axialLoad <= d.designLoad;
+    }
+    return d;
+}
+
+} // namespace zolk
