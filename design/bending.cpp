@@ -10,20 +10,30 @@ BendingCheck CheckBending(double stress, double deflection, double length, doubl
     BendingCheck c;
     c.limit = kDeflectionLimits[limit < kDeflectionLimits.size() ? limit : kDefaultDeflectionLimit];
     const double sigma = std::fabs(stress);
-    if (sigma > 0 && strength > 0) {
+    const double utilisation = 100 * sigma / strength, safety = strength / sigma;
+    // Ratios beyond the double range either way are no check to show.
+    if (sigma > 0 && strength > 0 && std::isfinite(utilisation) && std::isfinite(safety) &&
+        utilisation > 0 && safety > 0) {
         c.stressChecked = true;
-        c.utilisation = 100 * sigma / strength;
-        c.safety = strength / sigma;
+        c.utilisation = utilisation;
+        c.safety = safety;
         c.stressHolds = sigma <= strength;
     }
     const double delta = std::fabs(deflection);
     if (delta > 0 && length > 0) {
-        const double ratio = std::floor(length / delta);
-        // A deflection so small that the ratio leaves the double range: far within any limit.
-        if (std::isfinite(ratio)) {
+        const double exact = length / delta;
+        // Rounded down, so that it never flatters: to a whole number, or where the deflection
+        // exceeds the span to three significant digits, never to L/0.
+        double ratio = std::floor(exact);
+        if (exact < 1) {
+            const double scale = std::pow(10.0, 2 - std::floor(std::log10(exact)));
+            ratio = std::floor(exact * scale) / scale;
+        }
+        // A ratio beyond the double range either way: no ratio to show.
+        if (std::isfinite(ratio) && ratio > 0) {
             c.deflectionChecked = true;
             c.spanRatio = ratio;
-            c.deflectionHolds = length / delta >= c.limit;
+            c.deflectionHolds = exact >= c.limit;
         }
     }
     return c;

@@ -37,6 +37,8 @@ ColumnDesign DesignColumn(DesignMethod method, double lambda, double youngsModul
     if (!(youngsModulus > 0) || !(strength > 0))
         return d;
     d.eulerLimit = pi * std::sqrt(2 * youngsModulus / strength);
+    if (!std::isfinite(d.eulerLimit))
+        return {.beyondRange = true};
     if (brittle || !(lambda > 0) || !(area > 0))
         return d;
     d.applies = true;
@@ -61,6 +63,11 @@ ColumnDesign DesignColumn(DesignMethod method, double lambda, double youngsModul
         d.utilisation = 100 * axialLoad / d.designLoad;
         d.holds = axialLoad <= d.designLoad;
     }
+    // Inputs at the ends of the double range can leave it on the way: no design then.
+    for (const double v :
+         {d.eulerLimit, d.relative, d.designStress, d.designLoad, d.reduction, d.utilisation})
+        if (!std::isfinite(v) || (d.designLoad == 0 && loadGiven))
+            return {.beyondRange = true};
     return d;
 }
 

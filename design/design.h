@@ -21,7 +21,8 @@ struct BendingCheck {
     double safety = 0;              // fy / |sigma|
     bool stressHolds = false;       // |sigma| <= fy
     bool deflectionChecked = false; // delta and L are there: the span ratio exists
-    double spanRatio = 0;           // L / |delta|, rounded down: never flatters
+    double spanRatio = 0;           // L / |delta|, rounded down (below 1 to three
+                                    // significant digits): never flatters, never 0
     int limit = 250;                // the divisor of the limit checked against
     bool deflectionHolds = false;   // L / |delta| >= the limit's divisor
 };
@@ -67,16 +68,17 @@ double BucklingReduction(double relativeSlenderness, double alpha);
 double AiscStress(double lambda, double youngsModulus, double strength);
 
 struct ColumnDesign {
-    bool applies = false;    // fy, E, A and a column are there, and the material yields
-    double eulerLimit = 0;   // lambda_c = pi sqrt(2 E / fy): Euler holds from here on
-    bool eulerHolds = false; // lambda >= lambda_c
-    double relative = 0;     // lambdaBar = (lambda / pi) sqrt(fy / E)
-    double designStress = 0; // N/mm^2
-    double designLoad = 0;   // N: designStress A
-    double reduction = 0;    // designStress / fy
-    bool loadGiven = false;  // an axial load N was entered
-    double utilisation = 0;  // N / designLoad, per cent
-    bool holds = false;      // N <= designLoad
+    bool beyondRange = false; // a value left the double range: no design, all 0
+    bool applies = false;     // fy, E, A and a column are there, and the material yields
+    double eulerLimit = 0;    // lambda_c = pi sqrt(2 E / fy): Euler holds from here on
+    bool eulerHolds = false;  // lambda >= lambda_c
+    double relative = 0;      // lambdaBar = (lambda / pi) sqrt(fy / E)
+    double designStress = 0;  // N/mm^2
+    double designLoad = 0;    // N: designStress A
+    double reduction = 0;     // designStress / fy
+    bool loadGiven = false;   // an axial load N was entered
+    double utilisation = 0;   // N / designLoad, per cent
+    bool holds = false;       // N <= designLoad
 };
 
 // The column's design by the method, from its weakest-axis slenderness lambda, E, A and the

@@ -62,7 +62,8 @@ ExplainedBendingCheck ExplainBendingCheck(double stress, double deflection, doub
         out.safety.notes.push_back(note);
     }
 
-    const std::string ratio = "L/" + FormatDecimals(c.spanRatio, 0);
+    const std::string ratio = "L/" + (c.spanRatio >= 1 ? FormatDecimals(c.spanRatio, 0)
+                                                       : FormatSignificant(c.spanRatio, 3));
     out.spanRatio = Shown("L/δ", Quantity::Ratio, c.spanRatio, c.deflectionChecked, ratio);
     out.spanRatio.symbol = "r";
     if (c.deflectionChecked) {
@@ -122,7 +123,9 @@ ExplainedColumnDesign ExplainColumnDesign(DesignMethod method, double lambda, do
                             PerCent(d.utilisation));
 
     std::string why;
-    if (brittle)
+    if (d.beyondRange)
+        why = "No design: the numbers are beyond the range of doubles.";
+    else if (brittle)
         why = "Quartz has no yield: the design curves do not apply, Euler alone does; a brittle "
               "column fails at its tensile strength under any bending.";
     else if (!(strength > 0))

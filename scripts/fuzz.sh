@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -eq 0 ]] && targets=(number section bending buckling)
+[[ ${#targets[@]} -eq 0 ]] && targets=(number section bending buckling design)
 
 scripts/setup.sh fuzz
 build=build-fuzz
