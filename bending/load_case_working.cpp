@@ -17,9 +17,9 @@ Term Entered(const char* symbol, double value, Quantity unit) {
 }
 
 std::vector<Term> Member(const LoadInputs& in) {
-    return {Entered("E", in.youngsModulus, Quantity::Stress),
+    return {Entered("E", in.youngsModulus, Quantity::Modulus),
             {"I", in.inertia, false, Quantity::SecondMoment, ""},
-            Entered("L", in.length, Quantity::Length)};
+            Entered("L", in.length, Quantity::MemberLength)};
 }
 
 std::vector<Term> Join(std::vector<Term> a, const std::vector<Term>& b) {
@@ -43,10 +43,11 @@ void Stress(const LoadInputs& in, const LoadResults& r, BendingWorking& w) {
 std::vector<Term> Distances(const LoadInputs& in, double& a, double& b) {
     a = 0.01 * in.position * in.length;
     b = in.length - a;
-    return {Entered("F", in.force, Quantity::Force),
-            Entered("L", in.length, Quantity::Length),
-            {"a", a, false, Quantity::Length, "the load's distance from the left end, s·L / 100"},
-            {"b", b, false, Quantity::Length, "its distance from the right end, L - a"}};
+    return {
+        Entered("F", in.force, Quantity::Force),
+        Entered("L", in.length, Quantity::MemberLength),
+        {"a", a, false, Quantity::MemberLength, "the load's distance from the left end, s·L / 100"},
+        {"b", b, false, Quantity::MemberLength, "its distance from the right end, L - a"}};
 }
 
 // Where the largest deflection is and how large, for a load right of the middle (a > b) and
@@ -79,7 +80,7 @@ void BetweenSupports(const LoadInputs& in, Stage stage, const LoadResults& r, Be
 // The cases without a point position: the moment and deflection formulas and the load.
 void Uniform(const LoadInputs& in, Stage stage, const LoadResults& r, BendingWorking& w,
              const char* moment, const char* deflection, const char* where, Term load) {
-    Set(w[kM], moment, {load, Entered("L", in.length, Quantity::Length)});
+    Set(w[kM], moment, {load, Entered("L", in.length, Quantity::MemberLength)});
     if (stage >= Stage::Stress)
         Stress(in, r, w);
     if (stage >= Stage::Deflection)

@@ -12,7 +12,7 @@ namespace {
 enum Slot { kLoad, kStress, kEffective, kGyration, kSlender, kWeakLoad, kWeakStress, kWeakSlender };
 
 constexpr std::array<const char*, 8> kSymbol{"P", "σ", "Lk", "i", "λ", "P2", "σ2", "λ2"};
-constexpr std::array<Quantity, 8> kUnit{Quantity::Force,  Quantity::Stress, Quantity::Length,
+constexpr std::array<Quantity, 8> kUnit{Quantity::Force,  Quantity::Stress, Quantity::MemberLength,
                                         Quantity::Length, Quantity::Ratio,  Quantity::Force,
                                         Quantity::Stress, Quantity::Ratio};
 
@@ -56,10 +56,10 @@ ExplainedBuckling ExplainBuckling(std::uint8_t bucklingCase, double youngsModulu
 
     const Term k{"k", row.lengthFactor, true, Quantity::Ratio,
                  ""}; // a constant of the case, shown exactly
-    const Term e{"E", youngsModulus, true, Quantity::Stress, ""};
-    const Term l{"L", length, true, Quantity::Length, ""};
+    const Term e{"E", youngsModulus, true, Quantity::Modulus, ""};
+    const Term l{"L", length, true, Quantity::MemberLength, ""};
     const Term a{"A", section.area, false, Quantity::Area, ""};
-    const Term lk{"Lk", c.effectiveLength, false, Quantity::Length, ""};
+    const Term lk{"Lk", c.effectiveLength, false, Quantity::MemberLength, ""};
     // Where k is 1 (pinned at both ends) the formula divides by L² alone.
     const bool unitFactor = row.lengthFactor == 1;
     const char* const euler = unitFactor ? "π²·E·I / L²" : "π²·E·I / (k·L²)";

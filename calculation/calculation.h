@@ -8,6 +8,7 @@
 #include "buckling/buckling.h"
 #include "design/design.h"
 #include "material/material.h"
+#include "number/convert.h"
 #include "number/quantity.h"
 #include "number/working.h"
 #include "section/section.h"
@@ -35,6 +36,10 @@ struct Calculation {
     std::uint8_t deflectionLimit = kDefaultDeflectionLimit; // index of kDeflectionLimits
     std::string axialLoad;                                  // N, N; empty: none to check
     DesignMethod designMethod = DesignMethod::Johnson;
+    // The system the results are shown in, and the one each input was typed in (by InputId):
+    // a text is read in the unit it was typed in, whatever is shown now.
+    UnitSystem units = UnitSystem::NewtonMillimetre;
+    std::array<UnitSystem, 15> typedIn{};
 };
 
 // Every input by name, with its quantity.
@@ -65,7 +70,7 @@ struct InputRow {
 };
 
 inline constexpr std::array<InputRow, kInputCount> kInputs{{
-    {InputId::CustomModulus, Quantity::Stress, &Calculation::customModulus},
+    {InputId::CustomModulus, Quantity::Modulus, &Calculation::customModulus},
     {InputId::H, Quantity::Length, nullptr, FieldH},
     {InputId::W, Quantity::Length, nullptr, FieldW},
     {InputId::T1, Quantity::Length, nullptr, FieldT1},
@@ -73,7 +78,7 @@ inline constexpr std::array<InputRow, kInputCount> kInputs{{
     {InputId::R1, Quantity::Length, nullptr, FieldR1},
     {InputId::R2, Quantity::Length, nullptr, FieldR2},
     {InputId::S, Quantity::Length, nullptr, FieldS},
-    {InputId::Length, Quantity::Length, &Calculation::length},
+    {InputId::Length, Quantity::MemberLength, &Calculation::length},
     {InputId::Force, Quantity::Force, &Calculation::force},
     {InputId::Position, Quantity::PercentOfLength, &Calculation::position},
     {InputId::LineLoad, Quantity::ForcePerLength, &Calculation::lineLoad},
@@ -85,6 +90,13 @@ inline constexpr std::array<InputRow, kInputCount> kInputs{{
 // The text of one input of the calculation, to read or to set.
 const std::string& InputText(const Calculation& calculation, InputId id);
 std::string& InputText(Calculation& calculation, InputId id);
+
+// The text of one input as the core reads it: a number converted from the unit it was typed
+// in to N and mm; anything else as typed.
+std::string CoreText(const Calculation& calculation, InputId id);
+
+// The typed inputs stand in typedIn by their ids.
+static_assert(std::tuple_size_v<decltype(Calculation::typedIn)> == kInputCount);
 
 // What the pages pass to one another: Young's modulus, the section about both axes and the
 // length, each as last evaluated.
@@ -209,7 +221,7 @@ inline constexpr std::array<ResultRow, kResultCount> kResults{{
     {ResultId::DeflectionPosition, ResultStage::Beam, Quantity::PercentOfLength},
     {ResultId::CriticalLoad, ResultStage::Column, Quantity::Force},
     {ResultId::BucklingStress, ResultStage::Column, Quantity::Stress},
-    {ResultId::EffectiveLength, ResultStage::Column, Quantity::Length},
+    {ResultId::EffectiveLength, ResultStage::Column, Quantity::MemberLength},
     {ResultId::Gyration, ResultStage::Column, Quantity::Length},
     {ResultId::Slenderness, ResultStage::Column, Quantity::Ratio},
     {ResultId::WeakLoad, ResultStage::Column, Quantity::Force},

@@ -17,11 +17,16 @@ std::string& InputText(Calculation& calculation, InputId id) {
     return row.text ? calculation.*row.text : calculation.dimensions[row.dimension];
 }
 
+std::string CoreText(const Calculation& calculation, InputId id) {
+    const auto k = static_cast<std::size_t>(id);
+    return ToCoreText(InputText(calculation, id), kInputs[k].quantity, calculation.typedIn[k]);
+}
+
 ModulusResult EvaluateMaterial(const Calculation& calculation) {
     if (calculation.material >= kMaterials.size())
         return {0, true};
     if (calculation.material == kCustomMaterial)
-        return ReadCustomModulus(calculation.customModulus);
+        return ReadCustomModulus(CoreText(calculation, InputId::CustomModulus));
     return {kMaterials[calculation.material].modulus, true};
 }
 
@@ -45,8 +50,8 @@ StrengthTexts PresetStrengthTexts(std::uint8_t material) {
 
 StrengthEvaluation EvaluateStrength(const Calculation& calculation) {
     StrengthEvaluation e;
-    std::tie(e.strength, e.strengthValid) = Positive(calculation.strength);
-    std::tie(e.density, e.densityValid) = Positive(calculation.density);
+    std::tie(e.strength, e.strengthValid) = Positive(CoreText(calculation, InputId::Strength));
+    std::tie(e.density, e.densityValid) = Positive(CoreText(calculation, InputId::Density));
     if (calculation.material >= kMaterials.size())
         return e;
     const Material& material = kMaterials[calculation.material];
@@ -71,18 +76,26 @@ Working MassPerLength(double density, double area) {
 }
 
 ExplainedSection EvaluateSection(const Calculation& calculation) {
+    constexpr InputId kFields[] = {InputId::H,  InputId::W,  InputId::T1, InputId::T2,
+                                   InputId::R1, InputId::R2, InputId::S};
+    std::array<std::string, kSectionFieldCount> read;
     SectionTexts texts;
-    for (int field = 0; field < kSectionFieldCount; ++field)
-        texts[field] = calculation.dimensions[field];
+    for (int field = 0; field < kSectionFieldCount; ++field) {
+        read[field] = CoreText(calculation, kFields[field]);
+        texts[field] = read[field];
+    }
     return ExplainSectionTexts(texts, calculation.shape);
 }
 
 LengthResult EvaluateLength(const Calculation& calculation) {
-    return ReadLength(calculation.length);
+    return ReadLength(CoreText(calculation, InputId::Length));
 }
 
 BeamEvaluation EvaluateBeam(const Calculation& calculation, const ElementState& element) {
-    const BendingTexts texts{calculation.force, calculation.position, calculation.lineLoad};
+    const std::string force = CoreText(calculation, InputId::Force);
+    const std::string position = CoreText(calculation, InputId::Position);
+    const std::string lineLoad = CoreText(calculation, InputId::LineLoad);
+    const BendingTexts texts{force, position, lineLoad};
     const BendingMember member{element.youngsModulus, element.section.inertia,
                                element.section.modulus, element.length};
     BeamEvaluation beam;
@@ -102,8 +115,9 @@ ColumnEvaluation EvaluateColumn(const Calculation& calculation, const ElementSta
     column.buckling =
         ExplainBuckling(calculation.bucklingCase, element.youngsModulus, section, element.length);
     // Empty: no load to check; else a number of at least 0, compression.
-    const bool given = calculation.axialLoad.find_first_not_of(" \t") != std::string::npos;
-    const std::optional<double> load = ReadNumber(calculation.axialLoad);
+    const std::string axial = CoreText(calculation, InputId::AxialLoad);
+    const bool given = axial.find_first_not_of(" \t") != std::string::npos;
+    const std::optional<double> load = ReadNumber(axial);
     column.axialLoadValid = !given || (load && *load >= 0);
     const bool checked = given && column.axialLoadValid;
     column.design =

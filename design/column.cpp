@@ -19,6 +19,10 @@ double JohnsonStress(double lambda, double youngsModulus, double strength) {
 
 double BucklingReduction(double relativeSlenderness, double alpha) {
     const double l = relativeSlenderness;
+    // So slender that Phi^2 (of order l^4) could leave the range: chi is 1 / l^2, the Euler
+    // stress over fy, to a relative 1e-50.
+    if (l > 1e50)
+        return 1 / l / l;
     const double phi = 0.5 * (1 + alpha * (l - 0.2) + Square(l));
     return std::min(1.0, 1 / (phi + std::sqrt(Square(phi) - Square(l))));
 }

@@ -68,7 +68,7 @@ ExplainedBendingCheck ExplainBendingCheck(double stress, double deflection, doub
     out.spanRatio.symbol = "r";
     if (c.deflectionChecked) {
         out.spanRatio.formula = "L / |δ|";
-        out.spanRatio.terms = {Entered("L", length, Quantity::Length),
+        out.spanRatio.terms = {Entered("L", length, Quantity::MemberLength),
                                Made("δ", deflection, Quantity::Length, "the largest deflection")};
         out.spanRatio.notes.push_back("Rounded down, so that it never flatters.");
     } else {
@@ -99,7 +99,7 @@ ExplainedColumnDesign ExplainColumnDesign(DesignMethod method, double lambda, do
         DesignColumn(method, lambda, youngsModulus, area, strength, brittle, loadGiven, axialLoad);
     out.design = d;
     const DesignMethodRow& row = kDesignMethods[static_cast<std::size_t>(method)];
-    const Term e = Entered("E", youngsModulus, Quantity::Stress);
+    const Term e = Entered("E", youngsModulus, Quantity::Modulus);
     const Term fy = Entered(brittle ? "ft" : "fy", strength, Quantity::Stress);
     const Term l = Made("λ", lambda, Quantity::Ratio, "the slenderness about the weakest axis");
     const Term a = Made("A", area, Quantity::Area);

@@ -167,6 +167,10 @@ std::string WorkingText(const Working& working, Prose prose) {
                 text += "\n" + indent + " = " + parts[k];
         }
     }
+    // The conversion into the shown unit, a step of its own.
+    if (!working.shownResult.empty())
+        text += "\n" + std::string(Width(working.symbol), ' ') + " = " + working.shownResult +
+                (working.shownUnit.empty() ? "" : " " + working.shownUnit);
     for (const Term& term : working.terms)
         if (!term.entered && !term.meaning.empty())
             text += "\n" + lines(term.symbol + " = " + WithUnit(TermText(term), term.unit) + ": " +

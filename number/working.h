@@ -28,7 +28,16 @@ struct Working {
     std::string result; // the value exactly as its label shows it
     Quantity unit = Quantity::Ratio;
     std::vector<std::string> notes; // approximations, and why a result is 0
+    // Where the result is shown in another unit than the core's: its label text and unit,
+    // written as the working's last step. Empty in the core's own units.
+    std::string shownResult;
+    std::string shownUnit;
 };
+
+// The result as its label shows it: in the shown unit where there is one.
+inline const std::string& LabelText(const Working& working) {
+    return working.shownResult.empty() ? working.result : working.shownResult;
+}
 
 // A working for a result, without its formula yet: its symbol, unit, value and label text.
 Working ResultWorking(std::string symbol, Quantity unit, double value, std::string result);

@@ -5,6 +5,7 @@
 # window manager on it and waits until it has taken over. stop_display ends both.
 # The caller's EXIT trap should call stop_display.
 display_pids=()
+display_settings=""
 
 start_display() {
     local size="$1" wm="${2:-}" fdfile
@@ -15,6 +16,11 @@ start_display() {
     export DISPLAY=":$(cat "$fdfile")"
     rm -f "$fdfile"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    # Settings of their own: what the window shows never depends on a user's remembered units.
+    if [[ -z "${ZOLK_KEEP_SETTINGS:-}" ]]; then
+        display_settings=$(mktemp -d)
+        export XDG_CONFIG_HOME="$display_settings"
+    fi
     if [[ "$wm" == openbox ]]; then
         openbox --sm-disable >/dev/null 2>&1 &
         display_pids+=($!)
@@ -32,4 +38,6 @@ stop_display() {
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
     display_pids=()
+    [[ -n "$display_settings" ]] && rm -rf "$display_settings"
+    display_settings=""
 }

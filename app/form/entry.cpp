@@ -62,6 +62,7 @@ int RunZolk(int argc, char** argv, const QString& pictureRoot) {
         qputenv("QT_QPA_PLATFORM", "xcb");
 #endif
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("ZOLK"));
     QApplication::setApplicationName(QStringLiteral("ZOLK"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZOLK"));
     ApplyLook();

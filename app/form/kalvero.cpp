@@ -68,6 +68,7 @@ TKalvero::TKalvero(QWidget* parent, const QString& pictureRoot)
     OnStrengthChange();
     EvaluateSection();
     EvaluateBuckling();
+    ShowRememberedUnits();
 }
 
 void TKalvero::showEvent(QShowEvent* event) {

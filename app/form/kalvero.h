@@ -87,6 +87,12 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // Where the window goes on a screen with this available area.
     static QPoint Placement(const QRect& available);
 
+    // Shows every field, result, caption and diagram in the unit system, and keeps the choice
+    // for the next start. The member itself does not change: each field is read in the unit
+    // it was typed in, and shows its typed text again in that system.
+    void SetUnits(zolk::UnitSystem system);
+    zolk::UnitSystem Units() const { return units_; }
+
   public slots:
     // Frame.
     void OnClose();
@@ -172,14 +178,14 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // its caption label.
     void NameControls();
     void WriteResult(QLabel* label, const QString& text);
-    // The working's label text, with the working itself as the label's tooltip.
-    void WriteResult(QLabel* label, const zolk::Working& working);
+    // A result's label text in the shown units, with its working as the label's tooltip; kept
+    // to be shown again in other units.
+    void WriteResult(zolk::ResultId id, const zolk::Working& working);
     // The result labels of one stage, each with its working from the evaluation.
     template <typename Explained> void WriteResults(zolk::ResultStage stage, const Explained& e) {
         for (const zolk::ResultRow& row : zolk::kResults)
             if (row.stage == stage)
-                WriteResult(this->*zolk::kResultLabels[static_cast<std::size_t>(row.id)].label,
-                            zolk::ResultOf(e, row.id));
+                WriteResult(row.id, zolk::ResultOf(e, row.id));
     }
 
     std::array<QLineEdit*, 7> SectionEdits() const;
@@ -201,10 +207,28 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     QString pictureRoot_;
     // The selector buttons of each group in the order they stand on screen, row by row.
     std::array<QList<PictureBox*>, 3> screenOrder_;
-    // The material radio buttons with their codes, bound once.
+    // The material radio buttons with their codes, bound once, and the fixed labels of E
+    // beside them (none for the custom material).
     std::array<std::pair<QRadioButton*, std::uint8_t>, 11> radios_{};
+    std::array<QLabel*, 11> modulusLabels_{};
     // Caption of each result label, which its accessible name carries with the value.
     QHash<const QLabel*, QString> resultCaptions_;
+    // The captions of fields and results in the shown units: as the form description has them
+    // in N and mm, else their names with the shown unit.
+    void ShowCaptions();
+    // The units chosen at the last start, if the user ever chose other than N and mm.
+    void ShowRememberedUnits();
+    QString CaptionIn(const char* name, zolk::Quantity quantity, QLabel* caption) const;
+    // The units the window shows; each input's text as typed and the system it was typed in.
+    zolk::UnitSystem units_ = zolk::UnitSystem::NewtonMillimetre;
+    std::array<std::pair<QString, zolk::UnitSystem>, zolk::kInputCount> typed_;
+    bool switchingUnits_ = false;
+    // Each result's working as last written, in the core's units.
+    std::array<zolk::Working, zolk::kResultCount> written_;
+    std::array<bool, zolk::kResultCount> isWritten_{};
+    // The caption label of each field and result, and the captions of the form description.
+    QHash<const QWidget*, QLabel*> captionOf_;
+    QHash<const QLabel*, QString> designCaption_;
     // Set while a page is being shown: focus moving into it then is no entry.
     bool showingPage_ = false;
     bool watchingScreen_ = false;

@@ -66,9 +66,22 @@ void TKalvero::BindControls() {
         for (std::size_t m = 0; m < shape.moves.size() && !shape.moves[m].control.empty(); ++m)
             sectionMoves_[shape.code][m] = {Bound<QWidget>(shape.moves[m].control),
                                             shape.moves[m].x};
-    for (std::size_t i = 0; i < zolk::kMaterialRadios.size(); ++i)
+    for (std::size_t i = 0; i < zolk::kMaterialRadios.size(); ++i) {
         radios_[i] = {Bound<QRadioButton>(zolk::kMaterialRadios[i].radio),
                       zolk::kMaterialRadios[i].code};
+        if (!zolk::kMaterialRadios[i].valueLabel.empty())
+            modulusLabels_[i] = Bound<QLabel>(zolk::kMaterialRadios[i].valueLabel);
+    }
+    // Each input as typed, and in which units, before any evaluation reads it.
+    for (const zolk::InputField& field : zolk::kInputFields) {
+        QLineEdit* edit = this->*field.edit;
+        const auto k = static_cast<std::size_t>(field.id);
+        typed_[k] = {edit->text(), units_};
+        connect(edit, &QLineEdit::textChanged, this, [this, k](const QString& text) {
+            if (!switchingUnits_)
+                typed_[k] = {text, units_};
+        });
+    }
     for (std::size_t i = 0; i < kPictureButtons.size(); ++i) {
         const auto& row = kPictureButtons[i];
         PictureBox* button = Bound<PictureBox>(row.button);

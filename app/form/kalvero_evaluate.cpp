@@ -49,8 +49,13 @@ zolk::Calculation TKalvero::CurrentCalculation() const {
     for (const auto& [radio, code] : radios_)
         if (radio->isChecked())
             c.material = code;
-    for (const zolk::InputField& field : zolk::kInputFields)
-        zolk::InputText(c, field.id) = (this->*field.edit)->text().toStdString();
+    // Each input as typed, in the units it was typed in.
+    for (const zolk::InputField& field : zolk::kInputFields) {
+        const auto k = static_cast<std::size_t>(field.id);
+        zolk::InputText(c, field.id) = typed_[k].first.toStdString();
+        c.typedIn[k] = typed_[k].second;
+    }
+    c.units = units_;
     c.shape = SectionCode;
     c.loadCase = LoadCase;
     c.bucklingCase = BucklingCase;
@@ -74,9 +79,14 @@ void TKalvero::WriteResult(QLabel* label, const QString& text) {
     label->setAccessibleName(resultCaptions_.value(label) + QStringLiteral(": ") + text);
 }
 
-void TKalvero::WriteResult(QLabel* label, const zolk::Working& working) {
-    WriteResult(label, QString::fromStdString(working.result));
-    label->setToolTip(QString::fromStdString(zolk::WorkingText(working)));
+void TKalvero::WriteResult(zolk::ResultId id, const zolk::Working& working) {
+    const auto k = static_cast<std::size_t>(id);
+    written_[k] = working;
+    isWritten_[k] = true;
+    const zolk::Working shown = zolk::ShownIn(working, zolk::kResults[k].quantity, units_);
+    QLabel* label = this->*zolk::kResultLabels[k].label;
+    WriteResult(label, QString::fromStdString(zolk::LabelText(shown)));
+    label->setToolTip(QString::fromStdString(zolk::WorkingText(shown)));
 }
 
 void TKalvero::EvaluateSection() {
@@ -95,7 +105,7 @@ void TKalvero::EvaluateSection() {
 
 void TKalvero::WriteMass() {
     const zolk::StrengthEvaluation strength = zolk::EvaluateStrength(CurrentCalculation());
-    WriteResult(Mat_Mass, zolk::MassPerLength(strength.density, Element.section.area));
+    WriteResult(zolk::ResultId::Mass, zolk::MassPerLength(strength.density, Element.section.area));
 }
 
 void TKalvero::OnStrengthChange() {
@@ -107,8 +117,8 @@ void TKalvero::OnStrengthChange() {
     zolk::SetEditColour(Mat_Density, FieldColour(e.densityValid));
     Mat_Grade->setText(QString::fromStdString(e.grade));
     // A brittle material is checked against its tensile strength.
-    const QString caption = e.brittle ? QStringLiteral("Tensile Strength, ft  [N/mm^2]")
-                                      : QStringLiteral("Yield Strength, fy  [N/mm^2]");
+    const QString caption = CaptionIn(e.brittle ? "Tensile Strength, ft" : "Yield Strength, fy",
+                                      zolk::Quantity::Stress, nullptr);
     if (LabelStrength->text() != caption) {
         LabelStrength->setText(caption);
         Mat_Strength->setAccessibleName(caption.simplified());
@@ -170,7 +180,7 @@ void TKalvero::EvaluateBuckling() {
 void TKalvero::SelectMaterial(std::uint8_t code) {
     if (code >= zolk::kMaterials.size())
         return;
-    zolk::Calculation chosen;
+    zolk::Calculation chosen = CurrentCalculation();
     chosen.material = code;
     if (code != zolk::kCustomMaterial) {
         Element.youngsModulus = zolk::EvaluateMaterial(chosen).value;
@@ -182,7 +192,6 @@ void TKalvero::SelectMaterial(std::uint8_t code) {
         OnStrengthChange();
         return;
     }
-    chosen.customModulus = Mat_Youngs->text().toStdString();
     const zolk::ModulusResult custom = zolk::EvaluateMaterial(chosen);
     Element.youngsModulus = custom.value;
     zolk::SetEditColour(Mat_Youngs, FieldColour(custom.valid));

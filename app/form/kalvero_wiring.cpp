@@ -37,6 +37,13 @@ void TKalvero::WireEvents() {
     connect(Bending_Limit, &QComboBox::currentIndexChanged, this, &TKalvero::OnBendingChange);
     connect(Buck_Axial, &QLineEdit::textChanged, this, &TKalvero::OnBuckEnter);
     connect(Buck_Method, &QComboBox::currentIndexChanged, this, &TKalvero::OnBuckEnter);
+    for (auto [radio, system] : {std::pair{UnitsNmm, zolk::UnitSystem::NewtonMillimetre},
+                                 std::pair{UnitsKnm, zolk::UnitSystem::KilonewtonMetre},
+                                 std::pair{UnitsUs, zolk::UnitSystem::KipInch}})
+        connect(radio, &QRadioButton::toggled, this, [this, system](bool checked) {
+            if (checked)
+                SetUnits(system);
+        });
     connect(qApp, &QApplication::focusChanged, this, &TKalvero::OnFocusChanged);
 
     // Page keys, as a press on the next or the previous tab.
@@ -119,6 +126,10 @@ void TKalvero::NameControls() {
         pages[p]->setAccessibleName(caption + QStringLiteral(" page"));
     }
     ZOLK->setAccessibleName(QStringLiteral("ZOLK"));
+    designCaption_.insert(Label1, Label1->text());
+    for (QLabel* value : modulusLabels_)
+        if (value)
+            designCaption_.insert(value, value->text());
     // A field is named by the caption label whose buddy it is; a result label by its
     // caption and, as each evaluation writes it, its value.
     for (QLabel* caption : findChildren<QLabel*>()) {
@@ -126,6 +137,8 @@ void TKalvero::NameControls() {
         if (!buddy)
             continue;
         const QString name = caption->text().simplified();
+        captionOf_.insert(buddy, caption);
+        designCaption_.insert(caption, caption->text());
         if (auto* result = qobject_cast<QLabel*>(buddy)) {
             resultCaptions_.insert(result, name);
             WriteResult(result, result->text());

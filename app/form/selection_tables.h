@@ -247,21 +247,22 @@ inline constexpr std::array<LoadCaseRow, kLoadCaseCount> kLoadCases{{
 // The material radio buttons by the code of their material.
 struct MaterialRadioRow {
     std::uint8_t code;
-    std::string_view radio; // object name
+    std::string_view radio;      // object name
+    std::string_view valueLabel; // the fixed label of its E beside it; none for the custom row
 };
 
 inline constexpr std::array<MaterialRadioRow, kMaterials.size()> kMaterialRadios{{
-    {0, "RSteel"},
-    {1, "RAluminum"},
-    {2, "RBrass"},
-    {3, "RBronze"},
-    {4, "RCopper"},
-    {5, "RTitanium"},
-    {6, "RNickel"},
-    {7, "RMagnesium"},
-    {8, "RZinc"},
-    {9, "RQuarz"},
-    {10, "RCustom"},
+    {0, "RSteel", "Label2"},
+    {1, "RAluminum", "Label17"},
+    {2, "RBrass", "Label19"},
+    {3, "RBronze", "Label21"},
+    {4, "RCopper", "Label4"},
+    {5, "RTitanium", "Label6"},
+    {6, "RNickel", "Label8"},
+    {7, "RMagnesium", "Label9"},
+    {8, "RZinc", "Label10"},
+    {9, "RQuarz", "Label11"},
+    {10, "RCustom", {}},
 }};
 
 // Every picture button, at the place of its pictures in the picture list: the order in which

@@ -11,9 +11,9 @@ inline QString TableText(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The unit the program writes after a value of the quantity: "N·mm", "mm⁴".
-inline QString UnitText(Quantity quantity) {
-    const std::string_view unit = UnitOf(quantity);
+// The unit the program writes after a value of the quantity: "N·mm", "mm⁴"; in a system.
+inline QString UnitText(Quantity quantity, UnitSystem system = UnitSystem::NewtonMillimetre) {
+    const std::string_view unit = UnitIn(quantity, system).text;
     return QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size()));
 }
 

@@ -31,15 +31,24 @@ QString Choice(zolk::ButtonGroup group, std::uint8_t code) {
     return button < 0 ? QString() : zolk::TableText(zolk::kPictureButtons[button].spoken);
 }
 
-// A value the evaluation used, with the name and quantity it has in the calculation.
-zolk::SheetLine Used(const char* name, const QString& value, zolk::Quantity quantity) {
-    return {QString::fromUtf8(name), value, zolk::UnitText(quantity), {}};
+// A value the evaluation used, with the name and quantity it has in the calculation, in the
+// shown units: exactly in the core's own, else as a field would show it.
+zolk::SheetLine Used(const char* name, double value, zolk::Quantity quantity,
+                     zolk::UnitSystem units) {
+    const std::string text = units == zolk::UnitSystem::NewtonMillimetre
+                                 ? zolk::EnteredText(value)
+                                 : zolk::ShortText(value, quantity, units);
+    return {QString::fromUtf8(name), Text(text), zolk::UnitText(quantity, units), {}};
 }
 
 // A result's value as its label shows it, used as the input of a later stage.
-zolk::SheetLine UsedResult(const zolk::Evaluation& e, zolk::ResultId id) {
-    return Used(zolk::LabelOf(id).name, Text(zolk::ResultOf(e, id).result),
-                zolk::kResults[static_cast<std::size_t>(id)].quantity);
+zolk::SheetLine UsedResult(const zolk::Evaluation& e, zolk::ResultId id, zolk::UnitSystem units) {
+    const zolk::Quantity quantity = zolk::kResults[static_cast<std::size_t>(id)].quantity;
+    const zolk::Working shown = zolk::ShownIn(zolk::ResultOf(e, id), quantity, units);
+    return {QString::fromUtf8(zolk::LabelOf(id).name),
+            Text(zolk::LabelText(shown)),
+            zolk::UnitText(quantity, units),
+            {}};
 }
 
 } // namespace
@@ -69,10 +78,12 @@ zolk::Sheet TKalvero::CurrentSheet() const {
     // An input field as entered, unless the page hides it.
     const auto input = [&](zolk::InputId id) {
         const zolk::InputField& field = zolk::FieldOf(id);
-        return zolk::SheetLine{QString::fromUtf8(field.name),
-                               Text(zolk::InputText(calculation, id)).trimmed(),
-                               zolk::UnitText(zolk::kInputs[static_cast<std::size_t>(id)].quantity),
-                               {}};
+        // As the field shows it, in the shown units.
+        return zolk::SheetLine{
+            QString::fromUtf8(field.name),
+            (this->*field.edit)->text().trimmed(),
+            zolk::UnitText(zolk::kInputs[static_cast<std::size_t>(id)].quantity, units_),
+            {}};
     };
     const auto inputs = [&](std::initializer_list<zolk::InputId> ids) {
         QList<zolk::SheetLine> lines;
@@ -81,12 +92,10 @@ zolk::Sheet TKalvero::CurrentSheet() const {
                 lines << input(id);
         return lines;
     };
-    const zolk::SheetLine modulus =
-        Used(zolk::FieldOf(zolk::InputId::CustomModulus).name,
-             Text(zolk::EnteredText(e.element.youngsModulus)), zolk::Quantity::Stress);
-    const zolk::SheetLine length =
-        Used(zolk::FieldOf(zolk::InputId::Length).name, Text(zolk::EnteredText(e.element.length)),
-             zolk::Quantity::Length);
+    const zolk::SheetLine modulus = Used(zolk::FieldOf(zolk::InputId::CustomModulus).name,
+                                         e.element.youngsModulus, zolk::Quantity::Modulus, units_);
+    const zolk::SheetLine length = Used(zolk::FieldOf(zolk::InputId::Length).name, e.element.length,
+                                        zolk::Quantity::MemberLength, units_);
 
     zolk::Sheet sheet;
     sheet.date = QDate::currentDate();
@@ -114,19 +123,20 @@ zolk::Sheet TKalvero::CurrentSheet() const {
 
     // The beam and the column on that section, E and L.
     sheet.beam = e.beam.line;
+    sheet.units = units_;
     zolk::SheetPart& beam = sheet.parts[zolk::kSheetBending];
     beam.choiceName = QStringLiteral("Load case");
     beam.choice = Choice(zolk::ButtonGroup::LoadCase, calculation.loadCase);
     beam.inputs = inputs({InputId::Force, InputId::Position, InputId::LineLoad});
-    beam.inputs << modulus << UsedResult(e, zolk::ResultId::Inertia)
-                << UsedResult(e, zolk::ResultId::Modulus) << length;
+    beam.inputs << modulus << UsedResult(e, zolk::ResultId::Inertia, units_)
+                << UsedResult(e, zolk::ResultId::Modulus, units_) << length;
     beam.results = SheetResults(e, zolk::ResultStage::Beam);
 
     zolk::SheetPart& column = sheet.parts[zolk::kSheetBuckling];
     column.choiceName = QStringLiteral("End conditions");
     column.choice = Choice(zolk::ButtonGroup::Buckling, calculation.bucklingCase);
-    column.inputs << modulus << UsedResult(e, zolk::ResultId::Area)
-                  << UsedResult(e, zolk::ResultId::Inertia) << length;
+    column.inputs << modulus << UsedResult(e, zolk::ResultId::Area, units_)
+                  << UsedResult(e, zolk::ResultId::Inertia, units_) << length;
     column.results = SheetResults(e, zolk::ResultStage::Column);
 
     // The checks: the strength with its grade, the beam against it and its span limit, the
@@ -170,11 +180,11 @@ zolk::Sheet TKalvero::CurrentSheet() const {
 }
 
 zolk::SheetLine TKalvero::ResultLine(const zolk::Evaluation& evaluation, zolk::ResultId id) const {
-    const zolk::Working& working = zolk::ResultOf(evaluation, id);
+    const zolk::Quantity quantity = zolk::kResults[static_cast<std::size_t>(id)].quantity;
+    const zolk::Working shown = zolk::ShownIn(zolk::ResultOf(evaluation, id), quantity, units_);
     // The sheet wraps the sentences to its columns itself.
-    return {QString::fromUtf8(zolk::LabelOf(id).name), Text(working.result),
-            zolk::UnitText(zolk::kResults[static_cast<std::size_t>(id)].quantity),
-            Text(zolk::WorkingText(working, zolk::Prose::OneLine))};
+    return {QString::fromUtf8(zolk::LabelOf(id).name), Text(zolk::LabelText(shown)),
+            zolk::UnitText(quantity, units_), Text(zolk::WorkingText(shown, zolk::Prose::OneLine))};
 }
 
 QList<zolk::SheetLine> TKalvero::SheetResults(const zolk::Evaluation& evaluation,

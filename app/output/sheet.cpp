@@ -158,6 +158,7 @@ class Layout {
             if (draw_) {
                 BeamDiagram beam;
                 beam.resize(kDiagramSize);
+                beam.setUnits(sheet_.units);
                 beam.setBeam(sheet_.beam);
                 QImage image(beam.size() * 3, QImage::Format_ARGB32_Premultiplied);
                 image.setDevicePixelRatio(3);

@@ -40,6 +40,7 @@ struct Sheet {
     std::array<SheetPart, 3> checks; // by SheetCheck: the "Checks" block, without titles
     QImage sectionPicture; // the chosen shape with the names of its dimensions; may be null
     BeamLine beam;         // drawn as the Bending page draws it
+    UnitSystem units = UnitSystem::NewtonMillimetre; // the diagram's
     QStringList disclaimer;
 };
 

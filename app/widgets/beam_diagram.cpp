@@ -40,6 +40,7 @@ struct Strip {
     double extreme;
     double at;
     bool downwards; // positive values drawn downwards (the deflection)
+    double factor;  // of the shown unit, in the core's
 };
 
 } // namespace
@@ -49,36 +50,49 @@ BeamDiagram::BeamDiagram(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Diagrams of shear force, bending moment and deflection"));
 }
 
-void BeamDiagram::setBeam(const zolk::BeamLine& beam) {
-    beam_ = beam;
-    extremes_ = zolk::BeamExtremesOf(beam);
-    description_ = Describe(beam, extremes_);
+void BeamDiagram::setUnits(zolk::UnitSystem units) {
+    units_ = units;
+    description_ = Describe(beam_, extremes_, units_);
     setAccessibleDescription(description_.join(QLatin1Char('\n')));
     update();
 }
 
-QStringList BeamDiagram::Describe(const zolk::BeamLine& beam, const zolk::BeamExtremes& e) {
+void BeamDiagram::setBeam(const zolk::BeamLine& beam) {
+    beam_ = beam;
+    extremes_ = zolk::BeamExtremesOf(beam);
+    description_ = Describe(beam, extremes_, units_);
+    setAccessibleDescription(description_.join(QLatin1Char('\n')));
+    update();
+}
+
+QStringList BeamDiagram::Describe(const zolk::BeamLine& beam, const zolk::BeamExtremes& e,
+                                  zolk::UnitSystem units) {
     const zolk::Reactions r = zolk::BeamReactions(beam);
     const double l = beam.length;
     QStringList lines;
-    const QString force = zolk::UnitText(zolk::Quantity::Force);
-    const QString moment = zolk::UnitText(zolk::Quantity::Moment);
-    const QString length = zolk::UnitText(zolk::Quantity::Length);
-    const QString along = zolk::UnitText(zolk::Quantity::PercentOfLength);
+    const QString force = zolk::UnitText(zolk::Quantity::Force, units);
+    const QString moment = zolk::UnitText(zolk::Quantity::Moment, units);
+    const QString length = zolk::UnitText(zolk::Quantity::Length, units);
+    const QString along = zolk::UnitText(zolk::Quantity::PercentOfLength, units);
+    // Values in the shown units.
+    const auto in = [units](zolk::Quantity quantity, double value) {
+        return Exponent(value / zolk::UnitIn(quantity, units).factor);
+    };
+    using Q = zolk::Quantity;
     lines << QStringLiteral("Shear force V: largest %1 %2 at %3 %4")
-                 .arg(Exponent(e.shear), force, PerCent(e.shearAt, l), along);
+                 .arg(in(Q::Force, e.shear), force, PerCent(e.shearAt, l), along);
     lines << QStringLiteral("Bending moment M: largest magnitude %1 %2 at %3 %4")
-                 .arg(Exponent(std::fabs(e.moment)), moment, PerCent(e.momentAt, l), along);
+                 .arg(in(Q::Moment, std::fabs(e.moment)), moment, PerCent(e.momentAt, l), along);
     lines << QStringLiteral("Deflection w: largest %1 %2 at %3 %4")
-                 .arg(Exponent(e.deflection), length, PerCent(e.deflectionAt, l), along);
+                 .arg(in(Q::Length, e.deflection), length, PerCent(e.deflectionAt, l), along);
     const zolk::LoadCaseFacts facts = zolk::FactsOf(beam.loadCase);
-    QStringList reactions{QStringLiteral("left %1 %2").arg(Exponent(r.left), force)};
+    QStringList reactions{QStringLiteral("left %1 %2").arg(in(Q::Force, r.left), force)};
     if (facts.right != zolk::Support::Free)
-        reactions << QStringLiteral("right %1 %2").arg(Exponent(r.right), force);
+        reactions << QStringLiteral("right %1 %2").arg(in(Q::Force, r.right), force);
     if (facts.left == zolk::Support::Clamped)
-        reactions << QStringLiteral("left moment %1 %2").arg(Exponent(r.leftMoment), moment);
+        reactions << QStringLiteral("left moment %1 %2").arg(in(Q::Moment, r.leftMoment), moment);
     if (facts.right == zolk::Support::Clamped)
-        reactions << QStringLiteral("right moment %1 %2").arg(Exponent(r.rightMoment), moment);
+        reactions << QStringLiteral("right moment %1 %2").arg(in(Q::Moment, r.rightMoment), moment);
     lines << QStringLiteral("Reactions: ") + reactions.join(QStringLiteral(", "));
     return lines;
 }
@@ -140,15 +154,16 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
 
     // The three strips.
     const zolk::BeamExtremes& e = extremes_;
-    const auto strip = [](const char* name, zolk::Quantity quantity, const QColor& colour,
-                          double extreme, double at, bool down) {
-        const QString unit = zolk::UnitText(quantity);
+    const auto strip = [this](const char* name, zolk::Quantity quantity, const QColor& colour,
+                              double extreme, double at, bool down) {
+        const QString unit = zolk::UnitText(quantity, units_);
         return Strip{QStringLiteral("%1 [%2]").arg(QLatin1String(name), unit),
                      unit,
                      colour,
                      extreme,
                      at,
-                     down};
+                     down,
+                     zolk::UnitIn(quantity, units_).factor};
     };
     const Strip strips[] = {
         strip("Shear force V", zolk::Quantity::Force, kShear, e.shear, e.shearAt, false),
@@ -228,8 +243,8 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
         p.setPen(QPen(kBeam, 1));
         p.drawEllipse(dot, 3, 3);
         p.setBrush(Qt::NoBrush);
-        const QString text =
-            QStringLiteral("%1 %2 at %3 %").arg(Exponent(s.extreme), s.unit, PerCent(s.at, l));
+        const QString text = QStringLiteral("%1 %2 at %3 %")
+                                 .arg(Exponent(s.extreme / s.factor), s.unit, PerCent(s.at, l));
         const double tw = metrics.horizontalAdvance(text);
         double tx = dot.x() + 6;
         if (tx + tw > width() - 2)

@@ -4,6 +4,7 @@
 // form with its extreme marked, and the reactions below. It draws what it is given and
 // never evaluates; its accessible description says the same in words.
 #include "bending/beam_line.h"
+#include "number/quantity.h"
 
 #include <QWidget>
 
@@ -16,8 +17,12 @@ class BeamDiagram : public QWidget {
     void setBeam(const zolk::BeamLine& beam);
     const zolk::BeamLine& beam() const { return beam_; }
 
+    // The units its values are written in; N and mm at first.
+    void setUnits(zolk::UnitSystem units);
+
     // The description's lines, one per item: the three extremes and the reactions.
-    static QStringList Describe(const zolk::BeamLine& beam, const zolk::BeamExtremes& extremes);
+    static QStringList Describe(const zolk::BeamLine& beam, const zolk::BeamExtremes& extremes,
+                                zolk::UnitSystem units = zolk::UnitSystem::NewtonMillimetre);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,4 +32,5 @@ class BeamDiagram : public QWidget {
     // Worked out once per beam, for the description and every paint.
     zolk::BeamExtremes extremes_;
     QStringList description_;
+    zolk::UnitSystem units_ = zolk::UnitSystem::NewtonMillimetre;
 };

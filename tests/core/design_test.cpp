@@ -202,3 +202,19 @@ TEST(Design, StrengthOfThePresetsAndEnteredValues) {
 
 } // namespace
 } // namespace zolk
+
+namespace zolk {
+namespace {
+
+// A relative slenderness whose square leaves the double range: chi tends to 1 / l^2, not to
+// the 1 that min(1, NaN) gave.
+TEST(Design, ExtremeSlendernessKeepsTheCurveBelowEuler) {
+    EXPECT_EQ(BucklingReduction(1e305, 0.34), 0);
+    EXPECT_NEAR(BucklingReduction(1e100, 0.34), 1e-200, 1e-212);
+    const ColumnDesign d =
+        DesignColumn(DesignMethod::EnB, 8.3e299, 6.1e-312, 1e300, 1e-300, false, true, 1e308);
+    EXPECT_LE(d.designStress, 1e-290);
+}
+
+} // namespace
+} // namespace zolk

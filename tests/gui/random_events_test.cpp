@@ -146,7 +146,9 @@ class RandomEventsTest : public QObject {
             targets << Find(Form(), ExpectedLoadCase(code).button);
         for (const QString& button : kBucklingButtons)
             targets << Form().findChild<QWidget*>(button);
-        for (auto* radio : Form().findChildren<QRadioButton*>())
+        // The materials; the units change only how every page shows the same member, which the
+        // units test checks, while this one compares labels with evaluations in N and mm.
+        for (auto* radio : Find(Form(), "GroupBox7")->findChildren<QRadioButton*>())
             targets << radio;
         for (auto* edit : Form().findChildren<QLineEdit*>())
             targets << edit;
