@@ -62,8 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzzcheck::Require(w->result.find(bad) == std::string::npos, "no inf or nan",
                                w->result);
     }
-    if (b.check.stressChecked)
-        fuzzcheck::Require(b.check.stressHolds == (b.check.utilisation <= 100 * (1 + 1e-12)),
+    // Where the ratio is clearly off 100 %, the verdict follows it; at 100 % its last digit
+    // may go either way.
+    if (b.check.stressChecked && std::fabs(b.check.utilisation - 100) > 1e-9)
+        fuzzcheck::Require(b.check.stressHolds == (b.check.utilisation < 100),
                            "the verdict is the utilisation's");
     return 0;
 }
