@@ -61,6 +61,7 @@ TKalvero::TKalvero(QWidget* parent, const QString& pictureRoot)
     ShowPage(0);
     SetClientBounds(ZOLK, 243, 100);
     SetClientBounds(EXIT, 724, 106);
+    SetClientBounds(MenuButton, 690, 106);
     SetWindowOutline();
     MakePicturePairs(pictureRoot);
     YoungsModulus = 210000.0;
@@ -68,6 +69,10 @@ TKalvero::TKalvero(QWidget* parent, const QString& pictureRoot)
     OnStrengthChange();
     EvaluateSection();
     EvaluateBuckling();
+    // What New goes back to, before a remembered choice of units shows it otherwise.
+    start_ = {CurrentCalculation(), 0};
+    BuildMenu();
+    setAcceptDrops(true);
     ShowRememberedUnits();
 }
 

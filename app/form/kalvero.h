@@ -2,6 +2,7 @@
 // The main form: every control of the form description, the element state, and the
 // operations that move data between the controls and the numeric core.
 #include "app/form/result_table.h"
+#include "app/output/calculation_file.h"
 #include "app/output/sheet.h"
 #include "calculation/calculation.h"
 #include "number/fault.h"
@@ -18,7 +19,9 @@
 #include <string_view>
 #include <utility>
 
+class QAction;
 class QLineEdit;
+class QMenu;
 class QRadioButton;
 
 // The controls are the public members inherited from the form description, each
@@ -90,7 +93,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // Shows every field, result, caption and diagram in the unit system, and keeps the choice
     // for the next start. The member itself does not change: each field is read in the unit
     // it was typed in, and shows its typed text again in that system.
-    void SetUnits(zolk::UnitSystem system);
+    // remember: keep the choice for the next start (a user's choice; not a file's).
+    void SetUnits(zolk::UnitSystem system, bool remember = true);
     zolk::UnitSystem Units() const { return units_; }
 
   public slots:
@@ -125,9 +129,38 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     bool SaveCalculationSheet(const QString& path);
     // Asks for the name, then writes the sheet.
     void OnSaveSheet();
+    // The sheet on a printer chosen in the print dialog.
+    void OnPrint();
+
+    // The calculation's file. Each gives whether it did what it says; on failure it shows why
+    // and changes nothing in the window.
+    // Writes every input as typed, whole or not at all; the window then names the file.
+    bool SaveCalculation(const QString& path);
+    // Reads the file whole, then shows its inputs and the results of every page, as if typed
+    // and visited, on the page it was saved from.
+    bool OpenCalculation(const QString& path);
+    // Back to the start state, in the units shown; the calculation has no file.
+    bool NewCalculation();
+    // The same through the menu: asking for a name, or about unsaved changes, where needed.
+    void OnSave();
+    void OnSaveAs();
+    void OnOpen();
+    void OnNew();
+    void OnOpenRecent(const QString& path);
+
+    // The calculation's file, empty while it has none, and whether the window differs from it.
+    const QString& CalculationPath() const { return filePath_; }
+    bool IsModified() const;
+    // The lines the Disclaimer page's copy gives: every page's choice, inputs and results.
+    QString AllResultLines() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Unsaved changes to a calculation's file ask first.
+    void closeEvent(QCloseEvent* event) override;
+    // A calculation file dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // The window's screen, once there is one: the finer pictures when it needs them.
     void showEvent(QShowEvent* event) override;
     // The form's own surface: the black margin and the gaps between the tabs.
@@ -216,6 +249,22 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // The captions of fields and results in the shown units: as the form description has them
     // in N and mm, else their names with the shown unit.
     void ShowCaptions();
+    // The calculation as a file holds it, and applying one to the window.
+    zolk::SavedCalculation CurrentSaved() const;
+    void ApplySaved(const zolk::SavedCalculation& saved);
+    // Whether unsaved changes may go: asked where the calculation has a file and differs.
+    bool MayDiscard();
+    // The task bar's title: the program, and the file with an asterisk while it differs.
+    void UpdateTitle();
+    void RememberRecent(const QString& path);
+    void BuildMenu();
+    void FillRecentMenu();
+    QString filePath_;
+    QByteArray fileBytes_; // the calculation as the file holds it, to tell a change
+    int filePage_ = 0;
+    zolk::SavedCalculation start_;
+    QMenu* recentMenu_ = nullptr;
+    std::array<QAction*, 3> unitActions_{};
     // The units chosen at the last start, if the user ever chose other than N and mm.
     void ShowRememberedUnits();
     QString CaptionIn(const char* name, zolk::Quantity quantity, QLabel* caption) const;

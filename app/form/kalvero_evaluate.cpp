@@ -101,6 +101,7 @@ void TKalvero::EvaluateSection() {
     WriteResults(zolk::ResultStage::Section, explained);
     WriteMass();
     ReportFault(result.fault);
+    UpdateTitle();
 }
 
 void TKalvero::WriteMass() {
@@ -124,12 +125,14 @@ void TKalvero::OnStrengthChange() {
         Mat_Strength->setAccessibleName(caption.simplified());
     }
     WriteMass();
+    UpdateTitle();
 }
 
 void TKalvero::OnLengthChange() {
     const zolk::LengthResult length = zolk::EvaluateLength(CurrentCalculation());
     Element.length = length.value;
     zolk::SetEditColour(Len, FieldColour(length.valid));
+    UpdateTitle();
 }
 
 void TKalvero::EvaluateBending() {
@@ -153,6 +156,7 @@ void TKalvero::EvaluateBending() {
     Bending_Verdict->setText(QString::fromStdString(beam.check.verdict));
     BendingDiagram->setBeam(beam.line);
     ReportFault(result.fault);
+    UpdateTitle();
 }
 
 void TKalvero::EvaluateBuckling() {
@@ -175,6 +179,7 @@ void TKalvero::EvaluateBuckling() {
     zolk::SetTextColour(Buck_Verdict, fails ? zolk::colours::kFails : zolk::colours::kHolds);
     // One box for one evaluation: the critical load's fault first.
     ReportFault(result.fault != zolk::Fault::None ? result.fault : Slenderness.fault);
+    UpdateTitle();
 }
 
 void TKalvero::SelectMaterial(std::uint8_t code) {
@@ -195,6 +200,7 @@ void TKalvero::SelectMaterial(std::uint8_t code) {
     const zolk::ModulusResult custom = zolk::EvaluateMaterial(chosen);
     Element.youngsModulus = custom.value;
     zolk::SetEditColour(Mat_Youngs, FieldColour(custom.valid));
+    UpdateTitle();
 }
 
 void TKalvero::OnCustom() {

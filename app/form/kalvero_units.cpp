@@ -5,6 +5,7 @@
 #include "app/form/table_text.h"
 #include "number/number.h"
 
+#include <QAction>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSettings>
@@ -69,7 +70,7 @@ void TKalvero::ShowCaptions() {
     }
 }
 
-void TKalvero::SetUnits(zolk::UnitSystem system) {
+void TKalvero::SetUnits(zolk::UnitSystem system, bool remember) {
     units_ = system;
     {
         // The fields show their typed texts in the system they were typed in, else the value
@@ -102,11 +103,16 @@ void TKalvero::SetUnits(zolk::UnitSystem system) {
         const QSignalBlocker block(radio);
         radio->setChecked(shows == system);
     }
-    QSettings().setValue(kUnitsKey, static_cast<int>(system));
+    for (std::size_t i = 0; i < unitActions_.size(); ++i)
+        if (unitActions_[i])
+            unitActions_[i]->setChecked(static_cast<int>(i) == static_cast<int>(system));
+    if (remember)
+        QSettings().setValue(kUnitsKey, static_cast<int>(system));
+    UpdateTitle();
 }
 
 void TKalvero::ShowRememberedUnits() {
     const int saved = QSettings().value(kUnitsKey, 0).toInt();
     if (saved > 0 && saved < zolk::kUnitSystemCount)
-        SetUnits(static_cast<zolk::UnitSystem>(saved));
+        SetUnits(static_cast<zolk::UnitSystem>(saved), false);
 }

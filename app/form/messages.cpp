@@ -42,4 +42,38 @@ MessageHandler SetMessageHandler(MessageHandler handler) {
     return previous;
 }
 
+namespace {
+
+UnsavedChoice AskUnsavedBox(QWidget* owner, const QString& fileName) {
+    OwnedMessageBox box(
+        QMessageBox::Warning, QStringLiteral("ZOLK"),
+        QStringLiteral("The calculation \"%1\" has changes that are not saved.").arg(fileName),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+        owner ? owner->window() : nullptr);
+    box.setInformativeText(QStringLiteral("Save them before closing it?"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedChoice::Save;
+    case QMessageBox::Discard:
+        return UnsavedChoice::Discard;
+    default:
+        return UnsavedChoice::Cancel;
+    }
+}
+
+UnsavedHandler unsavedHandler = &AskUnsavedBox;
+
+} // namespace
+
+UnsavedChoice AskUnsaved(QWidget* owner, const QString& fileName) {
+    return unsavedHandler(owner, fileName);
+}
+
+UnsavedHandler SetUnsavedHandler(UnsavedHandler handler) {
+    UnsavedHandler previous = unsavedHandler;
+    unsavedHandler = handler ? handler : &AskUnsavedBox;
+    return previous;
+}
+
 } // namespace zolk

@@ -16,4 +16,14 @@ void ShowMessage(QWidget* owner, const QString& text);
 // Returns the previous handler. nullptr restores the message box.
 MessageHandler SetMessageHandler(MessageHandler handler);
 
+// What to do with changes not yet saved to the calculation's file.
+enum class UnsavedChoice { Save, Discard, Cancel };
+using UnsavedHandler = UnsavedChoice (*)(QWidget* owner, const QString& fileName);
+
+// Asks, in a box like the messages: save the changes to fileName, discard them, or cancel.
+UnsavedChoice AskUnsaved(QWidget* owner, const QString& fileName);
+
+// Returns the previous handler. nullptr restores the question box.
+UnsavedHandler SetUnsavedHandler(UnsavedHandler handler);
+
 } // namespace zolk

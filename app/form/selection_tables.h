@@ -249,20 +249,21 @@ struct MaterialRadioRow {
     std::uint8_t code;
     std::string_view radio;      // object name
     std::string_view valueLabel; // the fixed label of its E beside it; none for the custom row
+    std::string_view name;       // as a calculation file names it
 };
 
 inline constexpr std::array<MaterialRadioRow, kMaterials.size()> kMaterialRadios{{
-    {0, "RSteel", "Label2"},
-    {1, "RAluminum", "Label17"},
-    {2, "RBrass", "Label19"},
-    {3, "RBronze", "Label21"},
-    {4, "RCopper", "Label4"},
-    {5, "RTitanium", "Label6"},
-    {6, "RNickel", "Label8"},
-    {7, "RMagnesium", "Label9"},
-    {8, "RZinc", "Label10"},
-    {9, "RQuarz", "Label11"},
-    {10, "RCustom", {}},
+    {0, "RSteel", "Label2", "Steel"},
+    {1, "RAluminum", "Label17", "Aluminum"},
+    {2, "RBrass", "Label19", "Brass"},
+    {3, "RBronze", "Label21", "Bronze"},
+    {4, "RCopper", "Label4", "Copper"},
+    {5, "RTitanium", "Label6", "Titanium"},
+    {6, "RNickel", "Label8", "Nickel"},
+    {7, "RMagnesium", "Label9", "Magnesium"},
+    {8, "RZinc", "Label10", "Zinc"},
+    {9, "RQuarz", "Label11", "Glass (Quartz)"},
+    {10, "RCustom", {}, "Custom"},
 }};
 
 // Every picture button, at the place of its pictures in the picture list: the order in which

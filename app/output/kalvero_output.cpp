@@ -15,6 +15,8 @@
 #include <QKeySequence>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QShortcut>
@@ -58,9 +60,7 @@ void TKalvero::WireSheet() {
         for (const QKeySequence& key : sequences)
             connect(new QShortcut(key, this), &QShortcut::activated, this, slot);
     };
-    keys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, &TKalvero::CopyResults);
-    keys({QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::Key_S)},
-         &TKalvero::OnSaveSheet);
+    (void)keys; // Ctrl+Shift+C, Ctrl+E and Ctrl+P are the menu's
     // Each page's results offer the same copy on a right click.
     for (QWidget* group : {GroupBox7, GroupBox9, GroupBox3, GroupBox6, SlendernessGroup}) {
         auto* copy = new QAction(QStringLiteral("Copy results"), group);
@@ -214,13 +214,33 @@ void TKalvero::CopyResults() {
                 text += zolk::ResultLines(sheet.checks[checkOf[p]]);
         }
     // The Disclaimer page has no results of its own: it copies the whole calculation.
-    if (!pages[4]->isHidden()) {
-        for (const zolk::SheetPart& part : sheet.parts)
-            text += zolk::ResultLines(part);
-        for (const zolk::SheetPart& part : sheet.checks)
-            text += zolk::ResultLines(part);
-    }
+    if (!pages[4]->isHidden())
+        text = AllResultLines();
     QGuiApplication::clipboard()->setText(text);
+}
+
+QString TKalvero::AllResultLines() const {
+    const zolk::Sheet sheet = CurrentSheet();
+    QString text;
+    for (const zolk::SheetPart& part : sheet.parts)
+        text += zolk::ResultLines(part);
+    for (const zolk::SheetPart& part : sheet.checks)
+        text += zolk::ResultLines(part);
+    return text;
+}
+
+void TKalvero::OnPrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter));
+    printer.setDocName(QStringLiteral("ZOLK calculation sheet"));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    zolk::Sheet sheet = CurrentSheet();
+    sheet.sectionPicture = SectionPicture();
+    if (!zolk::PaintSheet(&printer, sheet))
+        zolk::ShowMessage(this, QStringLiteral("The calculation sheet could not be printed."));
 }
 
 bool TKalvero::SaveCalculationSheet(const QString& path) {

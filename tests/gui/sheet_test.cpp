@@ -265,7 +265,8 @@ class SheetTest : public FormTest {
     }
 
     // Ctrl+S asks for the name with the sheet's filter, and writes there.
-    void ctrlSAsksForTheName() {
+    // Ctrl+E exports the sheet (Ctrl+S saves the calculation itself).
+    void ctrlEAsksForTheName() {
         QTemporaryDir dir;
         const QString path = dir.filePath("asked.pdf");
         QString filter;
@@ -278,7 +279,7 @@ class SheetTest : public FormTest {
             QWidget* field = dialog->focusWidget();
             QTest::keyClick(field ? field : dialog, Qt::Key_Return);
         });
-        QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(&Form(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(filter, QString("Calculation sheet (*.pdf)"));
         QVERIFY(QFile::exists(path));
     }

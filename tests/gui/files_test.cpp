@@ -1,0 +1,363 @@
+// Keeping a calculation: save and open through the form's slots and the menu's keys, all or
+// nothing; the unsaved-changes question; the command line on a saved file.
+#include "gui_support.h"
+
+#include "app/form/messages.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+#include <unistd.h>
+
+using namespace guitest;
+
+namespace {
+
+const char* const kRadios[] = {"RSteel",  "RAluminum",  "RBrass", "RBronze", "RCopper", "RTitanium",
+                               "RNickel", "RMagnesium", "RZinc",  "RQuarz",  "RCustom"};
+const char* const kUnitRadios[] = {"UnitsNmm", "UnitsKnm", "UnitsUs"};
+
+// Everything a user sees of a calculation: each field's text and colour, each choice, each
+// label's text.
+QStringList Snapshot(TKalvero& form) {
+    QStringList s;
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>())
+        s << edit->objectName() + "=" + edit->text() + (Background(edit) == kInvalid ? " red" : "");
+    for (QRadioButton* radio : form.findChildren<QRadioButton*>())
+        if (radio->isChecked())
+            s << radio->objectName();
+    for (QComboBox* combo : form.findChildren<QComboBox*>())
+        s << combo->objectName() + "=" + combo->currentText();
+    s << QString("codes %1 %2 %3").arg(form.SectionCode).arg(form.LoadCase).arg(form.BucklingCase);
+    for (QLabel* label : form.findChildren<QLabel*>())
+        s << label->objectName() + ":" + label->text();
+    return s;
+}
+
+QStringList& Asked() {
+    static QStringList asked;
+    return asked;
+}
+zolk::UnsavedChoice answer = zolk::UnsavedChoice::Cancel;
+
+} // namespace
+
+class FilesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TKalvero> form_;
+    TKalvero& Form() { return *form_; }
+    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(Form(), name); }
+    QTemporaryDir dir_;
+
+    QString Write(const char* name, const QByteArray& bytes) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+
+  private slots:
+    void initTestCase() {
+        QApplication::setApplicationDisplayName("ZOLK");
+        InstallMessageRecorder();
+        zolk::SetUnsavedHandler([](QWidget*, const QString& name) {
+            Asked() << name;
+            return answer;
+        });
+    }
+    void init() {
+        QSettings().clear();
+        Messages().clear();
+        Asked().clear();
+        form_ = ShowNewForm();
+    }
+    void cleanup() {
+        answer = zolk::UnsavedChoice::Discard;
+        form_.reset();
+        QSettings().clear();
+    }
+
+    void roundTrip_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < 16; ++row)
+            QTest::addRow("shape %d", row) << row;
+    }
+    // A calculation made by presses and keys, saved, and opened in a new window: the same
+    // fields, colours, choices and labels.
+    void roundTrip() {
+        QFETCH(int, row);
+        Press(Find(Form(), "MaterialTab"));
+        Press(Find(Form(), kRadios[row % 11]));
+        if (row % 11 == 10)
+            Retype(Edit("Mat_Youngs"), row % 2 ? "70000" : "7e4x");
+        Retype(Edit("Mat_Strength"), row % 3 ? "355" : "-1");
+        Press(Find(Form(), kUnitRadios[row % 3]));
+        Press(Find(Form(), "GeometryTab"));
+        Press(Find(Form(), ExpectedShape(row).button));
+        const QStringList texts{"40", "30", "4", "3", "20", "12", "25"};
+        for (int i = 0; i < 7; ++i)
+            Retype(Edit(qPrintable(kDimensionFields[i])), row == 5 && i == 1 ? "1,5" : texts[i]);
+        Retype(Edit("Len"), "1.25");
+        Press(Find(Form(), "BendingTab"));
+        Press(Find(Form(), ExpectedLoadCase(row % 6).button));
+        Retype(Edit("Bending_F"), "1.5");
+        Retype(Edit("Bending_s"), row == 7 ? "150" : "30");
+        Retype(Edit("Bending_q"), "0.25");
+        Find<QComboBox>(Form(), "Bending_Limit")->setCurrentIndex(row % 7);
+        Press(Find(Form(), "BucklingTab"));
+        Press(Find(Form(), qPrintable(kBucklingButtons[row % 4])));
+        Find<QComboBox>(Form(), "Buck_Method")->setCurrentIndex(row % 7);
+        QTest::keyClicks(Edit("Buck_Axial"), "800");
+        // A field typed in one system and shown in another.
+        Press(Find(Form(), "MaterialTab"));
+        Press(Find(Form(), kUnitRadios[(row + 1) % 3]));
+        Press(Find(Form(), kTabs[row % 5]));
+        const QStringList before = Snapshot(Form());
+
+        const QString path = dir_.filePath(QString("round%1.zolk").arg(row));
+        QVERIFY(Form().SaveCalculation(path));
+        form_.reset();
+        form_ = ShowNewForm();
+        QVERIFY(Form().OpenCalculation(path));
+        QCOMPARE(Snapshot(Form()), before);
+        QVERIFY(!Form().IsModified());
+        QVERIFY(Messages().isEmpty());
+    }
+
+    void badFilesChangeNothing_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("empty") << QByteArray() << "The file is empty.";
+        QTest::addRow("not JSON") << QByteArray("{\n  \"format\": \"zolk-calculation\",\n  oops\n}")
+                                  << "The file is not JSON: ";
+        QTest::addRow("JSON, not ZOLK")
+            << QByteArray("{\"format\": \"other\"}") << "not a ZOLK calculation";
+        QTest::addRow("version 2")
+            << QByteArray("{\"format\": \"zolk-calculation\", \"version\": 2}")
+            << "written by a newer ZOLK (version 2 of the format)";
+        QTest::addRow("wrong type")
+            << QByteArray("{\"format\": \"zolk-calculation\", \"version\": 1, \"length\": 100}")
+            << "\"length\" must be a text";
+        QTest::addRow("unknown shape") << QByteArray("{\"format\": \"zolk-calculation\", "
+                                                     "\"version\": 1, \"section\": {\"shape\": "
+                                                     "\"Star\"}}")
+                                       << "\"section.shape\" names no choice";
+        QTest::addRow("10 MB") << QByteArray(10 << 20, ' ') << "far larger than a calculation";
+    }
+    void badFilesChangeNothing() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        Retype(Edit("h"), "17");
+        const QStringList before = Snapshot(Form());
+        const QString path = Write("bad.zolk", bytes);
+        QVERIFY(!Form().OpenCalculation(path));
+        QCOMPARE(Messages().size(), 1);
+        QVERIFY2(Messages()[0].contains(message), qPrintable(Messages()[0]));
+        QCOMPARE(Snapshot(Form()), before);
+        QVERIFY(Form().CalculationPath().isEmpty());
+    }
+
+    void badJsonSaysWhere() {
+        const QString path =
+            Write("where.zolk", "{\n  \"format\": \"zolk-calculation\",\n  oops\n}");
+        QVERIFY(!Form().OpenCalculation(path));
+        QVERIFY2(Messages()[0].contains("at line 3, column "), qPrintable(Messages()[0]));
+    }
+
+    void missingAndUnknownKeys() {
+        const QString path = Write(
+            "sparse.zolk", "{\"format\": \"zolk-calculation\", \"version\": 1, \"future\": [1],"
+                           " \"section\": {\"shape\": \"Rect\", \"h\": \"20\"}}");
+        QVERIFY(Form().OpenCalculation(path));
+        QCOMPARE(Form().SectionCode, 0);
+        QCOMPARE(Edit("h")->text(), QString("20"));
+        QCOMPARE(Edit("w")->text(), QString("10")); // the start text
+        QCOMPARE(Text(Form(), "Geom_Area"), QString("2.000E+02"));
+        QVERIFY(Find(Form(), "MaterialF")->isVisible()); // the start page
+    }
+
+    void notFoundAndUnreadable() {
+        QVERIFY(!Form().OpenCalculation(dir_.filePath("none.zolk")));
+        QVERIFY(Messages().last().contains("There is no file"));
+        if (geteuid() == 0)
+            QSKIP("root reads a file without read permission");
+        const QString path = Write("locked.zolk", "{}");
+        QFile::setPermissions(path, QFileDevice::Permissions());
+        QVERIFY(!Form().OpenCalculation(path));
+        QVERIFY(Messages().last().contains("cannot be read"));
+    }
+
+    // A save that cannot be written leaves the old file as it was.
+    void aFailedSaveKeepsTheOldFile() {
+        QVERIFY(!Form().SaveCalculation(dir_.filePath("no folder/calc.zolk")));
+        QVERIFY(Messages().last().contains("could not be saved"));
+        QVERIFY(Form().CalculationPath().isEmpty());
+        if (geteuid() == 0)
+            QSKIP("root writes into a folder without write permission");
+        QTemporaryDir folder;
+        const QString path = folder.filePath("calc.zolk");
+        QVERIFY(Form().SaveCalculation(path));
+        QFile original(path);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        Retype(Edit("h"), "99");
+        QVERIFY(!Form().SaveCalculation(path));
+        QFile again(path);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), bytes);
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+    }
+
+    // Ctrl+S saves a named calculation at once; the title says when it differs from its file.
+    void theTitleAndCtrlS() {
+        const QString path = dir_.filePath("named.zolk");
+        QVERIFY(Form().SaveCalculation(path));
+        QCOMPARE(Form().windowHandle()->title(), QString("ZOLK — named.zolk"));
+        Press(Find(Form(), "GeometryTab"));
+        QCOMPARE(Form().windowHandle()->title(), QString("ZOLK — named.zolk")); // a page: no change
+        Retype(Edit("h"), "12");
+        QCOMPARE(Form().windowHandle()->title(), QString("ZOLK — named.zolk*"));
+        QTest::keyClick(Edit("h"), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Form().windowHandle()->title(), QString("ZOLK — named.zolk"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\"h\": \"12\""));
+        Retype(Edit("h"), "10"); // back as saved
+        Retype(Edit("h"), "12");
+        QCOMPARE(Form().windowHandle()->title(), QString("ZOLK — named.zolk"));
+    }
+
+    void closingAsksOnlyAboutUnsavedChanges() {
+        QVERIFY(Form().close()); // never saved: closes at once
+        QVERIFY(Asked().isEmpty());
+        form_ = ShowNewForm();
+        QVERIFY(Form().SaveCalculation(dir_.filePath("ask.zolk")));
+        QVERIFY(Form().close()); // saved, unchanged
+        QVERIFY(Asked().isEmpty());
+        form_ = ShowNewForm();
+        QVERIFY(Form().OpenCalculation(dir_.filePath("ask.zolk")));
+        Retype(Edit("Len"), "250");
+        answer = zolk::UnsavedChoice::Cancel;
+        QVERIFY(!Form().close());
+        QCOMPARE(Asked(), QStringList{"ask.zolk"});
+        QVERIFY(Form().isVisible());
+        answer = zolk::UnsavedChoice::Save;
+        QTest::keyClick(Edit("Len"), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!Form().isVisible());
+        QFile file(dir_.filePath("ask.zolk"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\"length\": \"250\""));
+    }
+
+    void newGoesBackToTheStart() {
+        const QStringList start = Snapshot(Form());
+        Retype(Edit("h"), "55");
+        Press(Find(Form(), "BendingTab"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(Form().CalculationPath().isEmpty());
+        // The pages were all evaluated: the Bending labels show results, not their design text.
+        QCOMPARE(Text(Form(), "Bending_M"), QString("1.000E+04"));
+        QCOMPARE(Edit("h")->text(), QString("10"));
+        QCOMPARE(Text(Form(), "Geom_Area"),
+                 start[start.indexOf(QRegularExpression("^Geom_Area:.*"))].mid(10));
+    }
+
+    // The menu opens with F10 and every entry is there, with its key.
+    void theMenuByKeyboard() {
+        auto* button = Find<QToolButton>(Form(), "MenuButton");
+        QTimer::singleShot(0, this, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu)
+                menu->close();
+        });
+        QTest::keyClick(Form().windowHandle(), Qt::Key_F10);
+        QStringList entries;
+        for (QAction* action : button->menu()->actions())
+            if (!action->isSeparator())
+                entries << action->text().remove('&') + "|" + action->shortcut().toString();
+        QCOMPARE(entries, QStringList({"New|Ctrl+N", "Open…|Ctrl+O", "Open Recent|", "Save|Ctrl+S",
+                                       "Save As…|Ctrl+Shift+S", "Export Calculation Sheet…|Ctrl+E",
+                                       "Print…|Ctrl+P", "Copy Results|Ctrl+Shift+C", "Units|",
+                                       "Keyboard Shortcuts|", "About ZOLK|", "Quit|Ctrl+Q"}));
+        QCOMPARE(button->accessibleName(), QString("Menu"));
+    }
+
+    void recentFilesAreKept() {
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(Form().SaveCalculation(dir_.filePath(QString("r%1.zolk").arg(i))));
+        QFile::remove(dir_.filePath("r8.zolk"));
+        const QStringList recent = QSettings().value("recentFiles").toStringList();
+        QCOMPARE(recent.size(), 8);
+        QVERIFY(recent.first().endsWith("r9.zolk"));
+        auto* button = Find<QToolButton>(Form(), "MenuButton");
+        QMenu* menu = nullptr;
+        for (QAction* action : button->menu()->actions())
+            if (action->menu() && action->text() == "Open &Recent")
+                menu = action->menu();
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        QCOMPARE(menu->actions().size(), 7); // r8 is gone
+        QCOMPARE(menu->actions().first()->text(), QString("&1 r9.zolk"));
+    }
+
+    // The command line on a saved file: the Disclaimer page's copy, the sheet, the statuses.
+    void theCommandLine() {
+        Press(Find(Form(), "GeometryTab"));
+        Press(Find(Form(), "Rect"));
+        Press(Find(Form(), "BucklingTab")); // its labels by its own rule
+        const QString path = dir_.filePath("cli.zolk");
+        QVERIFY(Form().SaveCalculation(path));
+        Press(Find(Form(), "DisclaimerTab"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        const QString copied = QApplication::clipboard()->text();
+
+        const QString zolk = QStringLiteral(ZOLK_PROGRAM);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        process.setProcessEnvironment(environment);
+        process.start(zolk, {"--results", path});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), copied);
+
+        const QString pdf = dir_.filePath("cli.pdf");
+        process.start(zolk, {"--sheet", pdf, path});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString sheet = PdfText(pdf);
+        QVERIFY2(sheet.contains("Critical Load = " + Text(Form(), "Buck_Load")), qPrintable(sheet));
+
+        process.start(zolk, {"--results", dir_.filePath("none.zolk")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().contains("There is no file"));
+        process.start(zolk, {"--no-such-option"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+        process.start(zolk, {"--results"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+        process.start(zolk, {"--version"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.readAllStandardOutput(), QByteArray("ZOLK 0.2\n"));
+    }
+};
+
+QTEST_MAIN(FilesTest)
+#include "files_test.moc"
