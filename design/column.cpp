@@ -57,7 +57,10 @@ ColumnDesign DesignColumn(DesignMethod method, double lambda, double youngsModul
         d.designStress = AiscStress(lambda, youngsModulus, strength);
         break;
     default:
-        d.designStress = BucklingReduction(d.relative, row.alpha) * strength;
+        // So slender that chi = 1 / lambdaBar^2 itself would lose its digits below the
+        // smallest normal double: the same stress from E and lambda, the Euler stress.
+        d.designStress = d.relative > 1e50 ? pi * pi * youngsModulus / Square(lambda)
+                                           : BucklingReduction(d.relative, row.alpha) * strength;
         break;
     }
     d.designLoad = d.designStress * area;
