@@ -214,6 +214,11 @@ TEST(Design, ExtremeSlendernessKeepsTheCurveBelowEuler) {
     const ColumnDesign d =
         DesignColumn(DesignMethod::EnB, 8.3e299, 6.1e-312, 1e300, 1e-300, false, true, 1e308);
     EXPECT_LE(d.designStress, 1e-290);
+    // chi itself subnormal: the design stress is still the Euler stress to its last digits.
+    const double lambda = 9.863135075417063e+150, e = 1.1038715157938087e+217;
+    const ColumnDesign s =
+        DesignColumn(DesignMethod::EnA, lambda, e, 1.676045467e-314, 8.75e237, false, false, 0);
+    EXPECT_NEAR(s.designStress, pi * pi * e / (lambda * lambda), 1e-12 * s.designStress);
 }
 
 } // namespace
