@@ -147,7 +147,8 @@ int RunZolk(int argc, char** argv, const QString& pictureRoot) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZOLK"));
     QApplication::setApplicationName(QStringLiteral("ZOLK"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ZOLK"));
+    // No display name of its own: the platform would append it to every title, and the
+    // calculation's title is "ZOLK — name.zolk" as it stands.
     QApplication::setApplicationVersion(QStringLiteral(ZOLK_VERSION));
     ApplyLook();
     QApplication::setWindowIcon(MainIcon(pictureRoot));
@@ -161,7 +162,7 @@ int RunZolk(int argc, char** argv, const QString& pictureRoot) {
             return *status;
         form->setWindowTitle(QStringLiteral("Kalvero"));
         // The task bar names the program, not the form: the platform window gets the
-        // application's name, which the platform then does not repeat after a dash.
+        // application's name, and the calculation's file beside it once it has one.
         form->winId();
         form->windowHandle()->setTitle(QApplication::applicationDisplayName());
         if (const QScreen* screen = QGuiApplication::primaryScreen())

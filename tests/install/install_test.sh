@@ -14,7 +14,8 @@ id=org.zolk.Zolk
 # The files a prefix must hold; prints what is missing.
 complete() {
     local prefix="$1" f missing=0
-    for f in bin/zolk share/applications/$id.desktop share/metainfo/$id.metainfo.xml; do
+    for f in bin/zolk share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+        share/mime/packages/$id.xml; do
         [[ -f "$prefix/$f" ]] || { echo "missing $f"; missing=1; }
     done
     for size in 16 32 48 64 128 256; do
@@ -65,6 +66,20 @@ check "the AppStream metadata is valid" appstreamcli validate --no-net --pedanti
     "$prefix/share/metainfo/$id.metainfo.xml"
 check "the installed program starts from another folder" starts "$prefix/bin/zolk"
 
+# The file type: the desktop entry opens it, the MIME package names it by its glob.
+mime_known() {
+    local share="$1" copy="$work/mime-$RANDOM"
+    mkdir -p "$copy/mime" && cp -r "$share/mime/packages" "$copy/mime/" &&
+        update-mime-database "$copy/mime" &&
+        grep -q 'application/x-zolk-calculation' "$copy/mime/globs2" &&
+        grep -q '\*\.zolk' "$copy/mime/globs2"
+}
+check "the desktop entry opens calculation files" \
+    grep -qx 'MimeType=application/x-zolk-calculation;' "$prefix/share/applications/$id.desktop"
+check "the desktop entry passes a file" grep -qx 'Exec=zolk %f' \
+    "$prefix/share/applications/$id.desktop"
+check "the MIME package names *.zolk" mime_known "$prefix/share"
+
 echo "== the Debian package"
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package") \
     >"$work/cpack.log" 2>&1
@@ -88,5 +103,24 @@ check "the packaged desktop entry is valid" desktop-file-validate "$root/usr/sha
 check "the packaged metadata is valid" appstreamcli validate --no-net \
     "$root/usr/share/metainfo/$id.metainfo.xml"
 check "the packaged program starts from another folder" starts "$root/usr/bin/zolk"
+
+# A double click in a file manager: gio opens the file with the application that the
+# installed desktop entry and MIME package name for it, and the window shows the file.
+opens_on_double_click() {
+    local share="$root/usr/share" file="$work/double click.zolk" wid=""
+    printf '{"format": "zolk-calculation", "version": 1, "length": "250"}\n' >"$file"
+    update-mime-database "$share/mime" >/dev/null 2>&1 &&
+        update-desktop-database "$share/applications" >/dev/null 2>&1 || return 1
+    (cd "$work/elsewhere" && XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/data-home" \
+        PATH="$root/usr/bin:$PATH" gio open "$file") >"$work/gio.log" 2>&1
+    for _ in $(seq 400); do
+        wid=$(xdotool search --onlyvisible --name '^ZOLK — double click\.zolk$' 2>/dev/null | head -1)
+        [[ -n "$wid" ]] && break
+        sleep 0.1
+    done
+    pkill -f "$root/usr/bin/zolk" 2>/dev/null
+    [[ -n "$wid" ]] || { cat "$work/gio.log"; return 1; }
+}
+check "a calculation file opens with the program on a double click" opens_on_double_click
 
 summary
