@@ -1,6 +1,7 @@
 // Bending evaluation from arbitrary texts, load cases and member values.
 #include "bending/beam_line.h"
 #include "bending/bending.h"
+#include "bending/load_cases.h"
 #include "checks.h"
 #include "number/number.h"
 #include "split.h"
@@ -21,23 +22,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             v = std::fabs(v); // and never a negative length, modulus or section value
     const auto texts = fuzzcheck::SplitTexts(
         std::string_view(reinterpret_cast<const char*>(data + kHead), size - kHead), 3);
-    const zolk::ExplainedBending explained = zolk::ExplainBendingTexts(
-        {texts[0], texts[1], texts[2]}, loadCase, {member[0], member[1], member[2], member[3]});
-    const zolk::BendingResult& r = explained.result;
+    // The evaluation's own two steps, so that the beam line takes the inputs it read.
+    zolk::BendingResult r;
+    const zolk::bending::LoadInputs in = zolk::bending::ReadLoadInputs(
+        {texts[0], texts[1], texts[2]}, {member[0], member[1], member[2], member[3]}, r);
+    zolk::bending::EvaluateLoadInputs(in, loadCase, r);
     const double results[] = {r.moment, r.stress, r.deflection};
     for (std::size_t k = 0; k < std::size(results); ++k) {
         const double v = results[k];
         fuzzcheck::RequireFinite(v, "bending value");
         const std::string e = zolk::FormatExponent(v);
         fuzzcheck::Require(fuzzcheck::IsExponentText(e), "bending label", e);
-        fuzzcheck::RequireWorking(explained.working[k], e);
         if (r.fault != zolk::Fault::None)
             fuzzcheck::Require(v == 0, "a fault leaves zeros");
     }
     fuzzcheck::RequireFinite(r.position, "position");
     const std::string f = zolk::FormatFixed(r.position);
     fuzzcheck::Require(fuzzcheck::IsFixedText(f), "position label", f);
-    fuzzcheck::RequireWorking(explained.working[3], f);
     fuzzcheck::Require(r.position >= 0 && r.position <= 100, "position within the beam", f);
     if (!zolk::ReadNumber(texts[0]))
         fuzzcheck::Require(!r.forceValid, "force marked");
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The beam along its length: finite everywhere, never past its marked extremes, and the
     // extremes those of the labels.
-    const zolk::BeamLine beam = zolk::MakeBeamLine(explained.input, loadCase, r);
+    const zolk::BeamLine beam = zolk::MakeBeamLine(in, loadCase, r);
     const zolk::BeamExtremes e = zolk::BeamExtremesOf(beam);
     const zolk::Reactions reactions = zolk::BeamReactions(beam);
     for (double v : {e.shear, e.moment, e.deflection, e.shearAt, e.momentAt, e.deflectionAt,

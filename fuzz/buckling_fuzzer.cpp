@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // moment and the least radius, as a section would give them.
     const zolk::ColumnSection column{v[2], v[1],           std::fabs(v[4]), std::fabs(v[5]),
                                      0,    std::fabs(v[6])};
-    const zolk::ExplainedBuckling explained = zolk::ExplainBuckling(data[0], v[0], column, v[3]);
-    const zolk::BucklingResult& r = explained.euler;
+    const zolk::BucklingResult r = zolk::EvaluateEuler(data[0], v[0], v[1], v[2], v[3]);
     for (double x : {r.criticalLoad, r.stress}) {
         fuzzcheck::RequireFinite(x, "buckling value");
         const std::string e = zolk::FormatExponent(x);
@@ -29,11 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (r.fault != zolk::Fault::None)
             fuzzcheck::Require(x == 0, "a fault leaves zeros");
     }
-    const zolk::SlendernessResult& s = explained.column;
-    const double all[] = {r.criticalLoad, r.stress,   s.effectiveLength, s.gyration,
-                          s.slenderness,  s.weakLoad, s.weakStress,      s.weakSlenderness};
-    for (std::size_t k = 0; k < std::size(all); ++k)
-        fuzzcheck::RequireWorking(explained.working[k], zolk::FormatExponent(all[k]));
+    const zolk::SlendernessResult s = zolk::EvaluateSlenderness(data[0], v[0], column, v[3]);
     for (double x : {s.effectiveLength, s.gyration, s.slenderness, s.weakLoad, s.weakStress,
                      s.weakSlenderness}) {
         fuzzcheck::RequireFinite(x, "slenderness value");

@@ -1,5 +1,5 @@
-// The checks from arbitrary values: the beam's ratios and the column's design stay finite,
-// within their bounds, and show "—" rather than a made-up number.
+// The checks from arbitrary values: the beam's ratios and the column's design stay finite and
+// within their bounds. The numbers only; the working target builds their texts.
 #include "checks.h"
 #include "design/design.h"
 #include "number/number.h"
@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double fy = std::fabs(v[3]), load = std::fabs(v[4]);
     const double stress = v[5], deflection = v[6], length = std::fabs(v[7]);
 
-    const zolk::ExplainedColumnDesign c =
-        zolk::ExplainColumnDesign(method, lambda, e, area, fy, brittle, steel, loadGiven, load);
-    const zolk::ColumnDesign& d = c.design;
+    (void)steel;
+    const zolk::ColumnDesign d =
+        zolk::DesignColumn(method, lambda, e, area, fy, brittle, loadGiven, load);
     for (const double x :
          {d.eulerLimit, d.relative, d.designStress, d.designLoad, d.reduction, d.utilisation})
         fuzzcheck::RequireFinite(x, "design value");
@@ -42,30 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzcheck::Require(d.utilisation >= 0, "utilisation not negative");
     } else {
         fuzzcheck::Require(d.designLoad == 0 && d.utilisation == 0, "no design, zeros");
-        fuzzcheck::Require(c.designStress.result == "—", "no design shows a dash");
     }
-    for (const zolk::Working* w :
-         {&c.eulerLimit, &c.designStress, &c.designLoad, &c.reduction, &c.utilisation})
-        fuzzcheck::RequireWorking(*w, w->result);
-    fuzzcheck::Require(fuzzcheck::IsUtf8(c.verdict) && fuzzcheck::IsUtf8(c.validity),
-                       "verdicts are UTF-8");
 
-    const zolk::ExplainedBendingCheck b =
-        zolk::ExplainBendingCheck(stress, deflection, length, fy, brittle, limit);
-    for (const double x : {b.check.utilisation, b.check.safety, b.check.spanRatio})
+    const zolk::BendingCheck check = zolk::CheckBending(stress, deflection, length, fy, limit);
+    const zolk::BendingCheck& bc = check;
+    for (const double x : {bc.utilisation, bc.safety, bc.spanRatio})
         fuzzcheck::RequireFinite(x, "check value");
-    fuzzcheck::Require(b.check.utilisation >= 0 && b.check.safety >= 0, "ratios not negative");
-    fuzzcheck::Require(b.spanRatio.result != "L/0", "never L/0", b.spanRatio.result);
-    for (const zolk::Working* w : {&b.utilisation, &b.safety, &b.spanRatio}) {
-        fuzzcheck::RequireWorking(*w, w->result);
-        for (const char* bad : {"inf", "nan", "INF", "NAN"})
-            fuzzcheck::Require(w->result.find(bad) == std::string::npos, "no inf or nan",
-                               w->result);
-    }
+    fuzzcheck::Require(bc.utilisation >= 0 && bc.safety >= 0, "ratios not negative");
+    fuzzcheck::Require(!bc.deflectionChecked || bc.spanRatio > 0, "never L/0");
     // Where the ratio is clearly off 100 %, the verdict follows it; at 100 % its last digit
     // may go either way.
-    if (b.check.stressChecked && std::fabs(b.check.utilisation - 100) > 1e-9)
-        fuzzcheck::Require(b.check.stressHolds == (b.check.utilisation < 100),
+    if (bc.stressChecked && std::fabs(bc.utilisation - 100) > 1e-9)
+        fuzzcheck::Require(bc.stressHolds == (bc.utilisation < 100),
                            "the verdict is the utilisation's");
     return 0;
 }

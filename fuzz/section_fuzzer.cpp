@@ -1,4 +1,5 @@
-// Section evaluation from arbitrary texts and codes.
+// Section evaluation from arbitrary texts and codes: the numbers only (the working target
+// builds the texts).
 #include "checks.h"
 #include "number/number.h"
 #include "section/section.h"
@@ -13,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zolk::SectionTexts fields;
     for (int i = 0; i < 7; ++i)
         fields[i] = texts[i];
-    const zolk::ExplainedSection explained = zolk::ExplainSectionTexts(fields, code);
-    const zolk::SectionResult& r = explained.result;
+    const zolk::SectionResult r = zolk::EvaluateSectionTexts(fields, code);
     const double values[] = {r.values.area, r.values.inertia, r.values.modulus,
                              r.values.polarInertia, r.values.polarModulus};
     for (std::size_t k = 0; k < std::size(values); ++k) {
@@ -22,7 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzcheck::RequireFinite(v, "section value");
         const std::string e = zolk::FormatExponent(v);
         fuzzcheck::Require(fuzzcheck::IsExponentText(e), "section label", e);
-        fuzzcheck::RequireWorking(explained.working[k], e);
         if (r.fault != zolk::Fault::None)
             fuzzcheck::Require(v == 0, "a fault leaves zeros");
     }

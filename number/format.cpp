@@ -118,10 +118,11 @@ std::string FormatFixed(double value) {
 std::string FormatDecimals(double value, int decimals) {
     if (!std::isfinite(value))
         return "—";
-    std::array<char, 400> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+    // Up to 309 digits before the point and the decimals asked for after it.
+    std::string out(static_cast<std::size_t>(320 + std::max(0, decimals)), '\0');
+    const auto result = std::to_chars(out.data(), out.data() + out.size(), value,
                                       std::chars_format::fixed, decimals);
-    std::string out(buffer.data(), result.ptr);
+    out.resize(result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - out.data()) : 0);
     // A negative value that rounds to zero.
     if (!out.empty() && out[0] == '-' && out.find_first_not_of("-0.") == std::string::npos)
         out.erase(0, 1);

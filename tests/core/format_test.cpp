@@ -53,3 +53,27 @@ INSTANTIATE_TEST_SUITE_P(Values, FixedFormat,
 
 } // namespace
 } // namespace zolk
+
+namespace zolk {
+namespace {
+
+// The formats of the checks: fixed decimals and significant digits, at the ends of the range
+// too, never cut short.
+TEST(Format, DecimalsAndSignificantDigits) {
+    EXPECT_EQ(FormatDecimals(19.149, 1), "19.1");
+    EXPECT_EQ(FormatDecimals(-0.04, 1), "0.0");
+    EXPECT_EQ(FormatDecimals(0.7405, 3), "0.741"); // the double just above 0.7405
+    EXPECT_EQ(FormatSignificant(5.2222, 3), "5.22");
+    EXPECT_EQ(FormatSignificant(1234.5, 3), "1234");
+    EXPECT_EQ(FormatSignificant(0.00123456, 3), "0.00123");
+    const std::string huge = FormatDecimals(1e308, 2);
+    EXPECT_EQ(huge.size(), 309u + 3u);
+    EXPECT_EQ(huge.substr(0, 4), "1000");
+    const std::string tiny = FormatSignificant(1.5e-300, 3);
+    EXPECT_EQ(tiny.size(), 2u + 299u + 3u);
+    EXPECT_EQ(tiny.substr(tiny.size() - 3), "150");
+    EXPECT_EQ(FormatDecimals(std::numeric_limits<double>::infinity(), 1), "—");
+}
+
+} // namespace
+} // namespace zolk
