@@ -10,11 +10,21 @@ namespace zolk {
 
 using std::numbers::pi;
 
+namespace {
+
+// pi^2 E / lambda^2, divided twice by lambda so that a long column's lambda^2 cannot
+// overflow where the stress itself is in range.
+double EulerStress(double lambda, double youngsModulus) {
+    return pi * pi * (youngsModulus / lambda) / lambda;
+}
+
+} // namespace
+
 double JohnsonStress(double lambda, double youngsModulus, double strength) {
     const double limit = pi * std::sqrt(2 * youngsModulus / strength);
     if (lambda < limit)
         return strength - Square(strength * lambda / (2 * pi)) / youngsModulus;
-    return pi * pi * youngsModulus / Square(lambda);
+    return EulerStress(lambda, youngsModulus);
 }
 
 double BucklingReduction(double relativeSlenderness, double alpha) {
@@ -30,7 +40,7 @@ double BucklingReduction(double relativeSlenderness, double alpha) {
 double AiscStress(double lambda, double youngsModulus, double strength) {
     if (lambda <= 0)
         return strength;
-    const double euler = pi * pi * youngsModulus / Square(lambda);
+    const double euler = EulerStress(lambda, youngsModulus);
     const double ratio = strength / euler;
     return ratio <= 2.25 ? std::pow(0.658, ratio) * strength : 0.877 * euler;
 }
@@ -59,7 +69,7 @@ ColumnDesign DesignColumn(DesignMethod method, double lambda, double youngsModul
     default:
         // So slender that chi = 1 / lambdaBar^2 itself would lose its digits below the
         // smallest normal double: the same stress from E and lambda, the Euler stress.
-        d.designStress = d.relative > 1e50 ? pi * pi * youngsModulus / Square(lambda)
+        d.designStress = d.relative > 1e50 ? EulerStress(lambda, youngsModulus)
                                            : BucklingReduction(d.relative, row.alpha) * strength;
         break;
     }

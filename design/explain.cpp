@@ -146,7 +146,7 @@ ExplainedColumnDesign ExplainColumnDesign(DesignMethod method, double lambda, do
             break;
         case DesignMethod::Aisc: {
             const double fe =
-                std::numbers::pi * std::numbers::pi * youngsModulus / (lambda * lambda);
+                std::numbers::pi * std::numbers::pi * (youngsModulus / lambda) / lambda;
             const bool inelastic = strength / fe <= 2.25;
             out.designStress.formula = inelastic ? "0.658^(fy / Fe)·fy" : "0.877·Fe";
             out.designStress.terms = {

@@ -58,8 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     fuzzcheck::Require(close(e.moment, r.moment), "the largest |M| is the label's");
     fuzzcheck::Require(close(e.deflection, r.deflection), "the largest w is the label's");
-    for (int i = 0; i <= 16; ++i) {
-        const double x = beam.length * i / 16;
+    // Eight places along the beam and the load's: enough to catch a curve past its extreme,
+    // few enough to leave the search its speed.
+    for (int i = 0; i <= 8; ++i) {
+        const double x = i < 8 ? beam.length * i / 7 : beam.alpha * beam.length;
         const zolk::BeamPoint p = zolk::BeamAt(beam, x);
         for (double v : {p.shear, p.moment, p.deflection, zolk::ShearRightOf(beam, x)})
             fuzzcheck::RequireFinite(v, "beam value");

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzcheck::RequireFinite(x, "design value");
     if (d.applies) {
         fuzzcheck::Require(d.designStress <= fy * (1 + 1e-12), "design stress within fy");
-        const double euler = std::numbers::pi * std::numbers::pi * e / (lambda * lambda);
+        const double euler = std::numbers::pi * std::numbers::pi * (e / lambda) / lambda;
         // Where both underflow towards 0 their last digits differ: a subnormal's slack.
         fuzzcheck::Require(d.designStress <= euler * (1 + 1e-9) + 1e-290 || !std::isfinite(euler),
                            "design stress within the Euler stress");

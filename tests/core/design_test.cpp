@@ -214,6 +214,11 @@ TEST(Design, ExtremeSlendernessKeepsTheCurveBelowEuler) {
     const ColumnDesign d =
         DesignColumn(DesignMethod::EnB, 8.3e299, 6.1e-312, 1e300, 1e-300, false, true, 1e308);
     EXPECT_LE(d.designStress, 1e-290);
+    // lambda^2 beyond the double range while the Euler stress is not.
+    const double long_ = 1.2684742383545652e+163, stiff = 1.302492329833625e+163;
+    EXPECT_NEAR(JohnsonStress(long_, stiff, 7.9e-84), pi * pi * (stiff / long_) / long_,
+                1e-12 * JohnsonStress(long_, stiff, 7.9e-84));
+    EXPECT_GT(AiscStress(long_, stiff, 7.9e-84), 0);
     // chi itself subnormal: the design stress is still the Euler stress to its last digits.
     const double lambda = 9.863135075417063e+150, e = 1.1038715157938087e+217;
     const ColumnDesign s =
