@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zolk {
@@ -80,6 +81,10 @@ struct SlendernessResult {
 // or the least second moment is 0, a slenderness 0 where its radius is 0.
 SlendernessResult EvaluateSlenderness(std::uint8_t bucklingCase, double youngsModulus,
                                       const ColumnSection& section, double length);
+
+// Which axis buckles first, in one line, as the Buckling page writes it under the slenderness;
+// a blank where there is no column.
+std::string GoverningAxisNote(const SlendernessResult& column, double weakAxisAngle);
 
 // The working of P, P / A, the effective length, the radius of gyration, the slenderness, and
 // the load, stress and slenderness about the weakest axis, in that order.

@@ -4,6 +4,7 @@
 #include "number/number.h"
 #include "number/usable.h"
 
+#include <cmath>
 #include <string>
 
 namespace zolk {
@@ -90,6 +91,16 @@ ExplainedBuckling ExplainBuckling(std::uint8_t bucklingCase, double youngsModulu
     out.working[kLoad].notes.push_back(ends);
     out.working[kEffective].notes.push_back(ends);
     out.working[kLoad].notes.push_back("About the bending axis of the Geometry page.");
+    // Whether this load is the one the column fails at.
+    if (c.governs == WeakAxis::Indicated)
+        out.working[kLoad].notes.push_back("This load governs: no axis of the section is weaker.");
+    else if (c.governs != WeakAxis::None)
+        out.working[kLoad].notes.push_back(
+            "This load does not govern: the column buckles first about its weakest axis, at "
+            "P2 = " +
+            FormatExponent(c.weakLoad) + " N, " +
+            FormatFixed(c.weakLoad > 0 ? out.euler.criticalLoad / c.weakLoad : 0) +
+            " times lower.");
     if (!(youngsModulus >= kUsable))
         for (const Slot s : {kLoad, kStress, kWeakLoad, kWeakStress})
             out.working[s].notes.push_back("E is 0: choose a material, or enter a custom "
@@ -103,6 +114,21 @@ ExplainedBuckling ExplainBuckling(std::uint8_t bucklingCase, double youngsModulu
         }
     }
     return out;
+}
+
+std::string GoverningAxisNote(const SlendernessResult& column, double weakAxisAngle) {
+    switch (column.governs) {
+    case WeakAxis::Indicated:
+        return "The axis indicated on the \"Geometry\" page buckles first!";
+    case WeakAxis::Vertical:
+        return "The vertical axis is weaker: the column buckles about it first!";
+    case WeakAxis::Inclined:
+        return "A principal axis at " + FormatFixed(std::fabs(weakAxisAngle)) +
+               "° to the sides buckles first!";
+    case WeakAxis::None:
+        break;
+    }
+    return " ";
 }
 
 } // namespace zolk

@@ -18,22 +18,6 @@
 
 namespace {
 
-// Which axis buckles first, in one line under the slenderness.
-QString GovernsNote(const zolk::SlendernessResult& column, double weakAxisAngle) {
-    switch (column.governs) {
-    case zolk::WeakAxis::Indicated:
-        return QStringLiteral("The axis indicated on the \"Geometry\" page buckles first!");
-    case zolk::WeakAxis::Vertical:
-        return QStringLiteral("The vertical axis is weaker: the column buckles about it first!");
-    case zolk::WeakAxis::Inclined:
-        return QStringLiteral("A principal axis at %1\u00b0 to the sides buckles first!")
-            .arg(QString::fromStdString(zolk::FormatFixed(std::fabs(weakAxisAngle))));
-    case zolk::WeakAxis::None:
-        break;
-    }
-    return QStringLiteral(" ");
-}
-
 const QColor& FieldColour(bool valid) {
     return valid ? zolk::colours::kValidField : zolk::colours::kInvalidField;
 }
@@ -166,7 +150,8 @@ void TKalvero::EvaluateBuckling() {
     BucklingStress = result.stress;
     Slenderness = column.buckling.column;
     WriteResults(zolk::ResultStage::Column, column);
-    Buck_Governs->setText(GovernsNote(Slenderness, Element.axes.weakAxisAngle));
+    Buck_Governs->setText(
+        QString::fromStdString(zolk::GoverningAxisNote(Slenderness, Element.axes.weakAxisAngle)));
     zolk::SetEditColour(Buck_Axial, FieldColour(column.axialLoadValid));
     const zolk::ColumnDesign& design = column.design.design;
     Buck_Validity->setText(QString::fromStdString(column.design.validity));

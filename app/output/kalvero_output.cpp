@@ -138,6 +138,12 @@ zolk::Sheet TKalvero::CurrentSheet() const {
     column.inputs << modulus << UsedResult(e, zolk::ResultId::Area, units_)
                   << UsedResult(e, zolk::ResultId::Inertia, units_) << length;
     column.results = SheetResults(e, zolk::ResultStage::Column);
+    // Which axis buckles first, beside the weakest-axis load.
+    const std::string governs =
+        zolk::GoverningAxisNote(e.column.buckling.column, e.element.axes.weakAxisAngle);
+    if (governs != " ")
+        column.results << zolk::SheetLine{
+            QStringLiteral("Governing axis"), Text(governs), QString(), {}};
 
     // The checks: the strength with its grade, the beam against it and its span limit, the
     // column by the chosen method.

@@ -102,3 +102,39 @@ TEST(Slenderness, TheRulesOfTheCriticalLoad) {
 
 } // namespace
 } // namespace zolk
+
+namespace zolk {
+namespace {
+
+// The tube 100 x 60 x 5 buckles about its vertical axis at 2.3 times less than the page's
+// critical load: the working of that load says so, and the note names the axis.
+TEST(GoverningAxis, TheCriticalLoadSaysWhetherItGoverns) {
+    const SectionResult tube = EvaluateSectionTexts({"100", "60", "5", "5", "1", "0", "1"}, 1);
+    const ColumnSection section{tube.values.area,        tube.values.inertia,
+                                tube.axes.radiusY,       tube.axes.principalMin,
+                                tube.axes.weakAxisAngle, tube.axes.radiusMin};
+    const ExplainedBuckling e = ExplainBuckling(2, 210000, section, 2000);
+    const double i = (60 * 1e6 - 50 * 729e3) / 12, iz = (100 * 216e3 - 90 * 125e3) / 12;
+    EXPECT_NEAR(e.euler.criticalLoad / e.column.weakLoad, i / iz, 1e-12);
+    const std::string text = WorkingText(e.working[0], Prose::OneLine);
+    EXPECT_NE(text.find("This load does not govern: the column buckles first about its weakest "
+                        "axis, at P2 = " +
+                        FormatExponent(e.column.weakLoad) + " N, 2.3 times lower."),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(GoverningAxisNote(e.column, tube.axes.weakAxisAngle),
+              "The vertical axis is weaker: the column buckles about it first!");
+
+    const SectionResult square = EvaluateSectionTexts({"10", "10", "1", "1", "1", "0", "1"}, 0);
+    const ColumnSection squareColumn{square.values.area,        square.values.inertia,
+                                     square.axes.radiusY,       square.axes.principalMin,
+                                     square.axes.weakAxisAngle, square.axes.radiusMin};
+    const ExplainedBuckling s = ExplainBuckling(2, 210000, squareColumn, 100);
+    EXPECT_NE(WorkingText(s.working[0], Prose::OneLine).find("This load governs"),
+              std::string::npos);
+    EXPECT_EQ(GoverningAxisNote(s.column, 0),
+              "The axis indicated on the \"Geometry\" page buckles first!");
+}
+
+} // namespace
+} // namespace zolk

@@ -154,6 +154,11 @@ class CalculationTest : public QObject {
                 QVERIFY2(copied.contains("\t" + Text(Form(), shown.label) + "\t"),
                          qPrintable(QString(shown.label) + " in\n" + copied));
 
+        // Which axis buckles first, as the Buckling page says it.
+        const QString governs = Text(Form(), "Buck_Governs");
+        if (governs.trimmed().size() > 0)
+            QVERIFY2(copied.contains("Governing axis\t" + governs + "\t\n"), qPrintable(copied));
+
         // The sheet carries them too.
         QTemporaryDir dir;
         const QString path = dir.filePath("sheet.pdf");
@@ -161,6 +166,8 @@ class CalculationTest : public QObject {
         const QString sheet = PdfText(path);
         QVERIFY(!sheet.isEmpty());
         QVERIFY(!sheet.contains("Nmm") && !sheet.contains("N mm"));
+        if (governs.trimmed().size() > 0)
+            QVERIFY(sheet.contains("Governing axis = "));
         for (const Shown& shown : kShown)
             if (!Find(Form(), shown.label)->isHidden())
                 QVERIFY2(sheet.contains(Text(Form(), shown.label)),
