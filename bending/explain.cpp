@@ -46,6 +46,19 @@ ExplainedBending ExplainBendingTexts(const BendingTexts& texts, std::uint8_t loa
     row.working(in, bending::Reached(facts, in),
                 {r.moment, r.stress, r.deflection, r.position / 100}, out.working);
 
+    // The label's sign is the load's; the diagram's is the bending's. A clamped end takes the
+    // largest moment of every case that has one, and bends the beam there the other way.
+    if (r.moment != 0) {
+        const double load = facts.load == LoadKind::Point ? in.force : in.lineLoad;
+        const bool hogging = (facts.left == Support::Clamped) == (load > 0);
+        out.working[0].notes.push_back(
+            std::string("M is the largest moment, with the sign of the load. In the diagram, "
+                        "where sagging is positive, it is a ") +
+            (hogging ? "hogging moment (tension at the top)."
+                     : "sagging moment (tension at the "
+                       "bottom)."));
+    }
+
     // A load that is not a number counts as 0: the results are 0 by their formulas.
     const bool point = facts.load == LoadKind::Point;
     if (point && !r.forceValid)

@@ -1,6 +1,7 @@
 // The working of the bending and buckling results: the formula it shows gives the result
 // again, its result is the label's text, the entered inputs appear in it, and a 0 says which
 // input is missing.
+#include "bending/beam_line.h"
 #include "bending/bending.h"
 #include "buckling/buckling.h"
 #include "formula.h"
@@ -179,6 +180,29 @@ TEST(BucklingWorking, RandomColumnsAgreeWithTheLabels) {
         EXPECT_EQ(e.working[5].result, FormatExponent(e.column.weakLoad));
         ExpectWorkingHolds(e.working, "round " + std::to_string(round));
     }
+}
+
+} // namespace
+} // namespace zolk
+
+namespace zolk {
+namespace {
+
+// The label's M carries the sign of the load; its working names the bending as the diagram
+// draws it, checked against the beam line's own moment where the label's stands.
+TEST(LoadWorking, TheMomentSaysSaggingOrHogging) {
+    const BendingMember member{210000, 1e6, 1e4, 1000};
+    for (std::uint8_t loadCase = 0; loadCase < kLoadCaseCount; ++loadCase)
+        for (const char* load : {"100", "-100"}) {
+            const BendingTexts texts{load, "30", load};
+            const ExplainedBending e = ExplainBendingTexts(texts, loadCase, member);
+            const BeamExtremes extremes = BeamExtremesOf(MakeBeamLine(texts, loadCase, member));
+            const std::string text = WorkingText(e.working[0], Prose::OneLine);
+            const bool hogging = extremes.moment < 0;
+            EXPECT_NE(text.find(hogging ? "hogging moment" : "sagging moment"), std::string::npos)
+                << int(loadCase) << " " << load << "\n"
+                << text;
+        }
 }
 
 } // namespace
