@@ -222,6 +222,19 @@ void TKalvero::ShowPage(std::int8_t page) {
 void TKalvero::FocusPage(int page) {
     QWidget* panel = Pages()[page];
     QWidget* target = panel;
+    // The Material page's choice is its radio buttons, the Buckling page's its case: the
+    // chosen one takes the focus, so that a digit typed at once changes no material.
+    if (page == 0)
+        for (const auto& [radio, code] : radios_)
+            if (radio->isChecked())
+                target = radio;
+    if (page == 3)
+        target = buttons_[static_cast<std::size_t>(
+            zolk::PictureButtonIndex(zolk::ButtonGroup::Buckling, BucklingCase))];
+    if (target != panel) {
+        target->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     for (QWidget* w = panel->nextInFocusChain(); w && w != panel; w = w->nextInFocusChain()) {
         if (qobject_cast<QLineEdit*>(w) && panel->isAncestorOf(w) && w->isVisibleTo(panel) &&
             w->isEnabled()) {

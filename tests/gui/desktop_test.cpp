@@ -117,9 +117,9 @@ class DesktopTest : public FormTest {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("focus");
-        QTest::addRow("Material") << ""
-                                  << "MaterialTab"
-                                  << "Mat_Youngs";
+        QTest::addRow("Material: the checked material") << ""
+                                                        << "MaterialTab"
+                                                        << "RSteel";
         QTest::addRow("Geometry, triangle") << ""
                                             << "GeometryTab"
                                             << "w";
@@ -138,9 +138,9 @@ class DesktopTest : public FormTest {
         QTest::addRow("Bending, line load") << "BeamLine"
                                             << "BendingTab"
                                             << "Bending_q";
-        QTest::addRow("Buckling: the axial load") << ""
-                                                  << "BucklingTab"
-                                                  << "Buck_Axial";
+        QTest::addRow("Buckling: the chosen case") << ""
+                                                   << "BucklingTab"
+                                                   << "BuckFree";
         QTest::addRow("Disclaimer: the page") << ""
                                               << "DisclaimerTab"
                                               << "DisclaimerF";
@@ -319,6 +319,24 @@ class DesktopTest : public FormTest {
         for (const QPoint p : {QPoint(1, 50), QPoint(50, 1), QPoint(103, 50), QPoint(50, 103)})
             QCOMPARE(QColor(focused.pixel(p)), frame);
         QCOMPARE(QColor(focused.pixel(50, 50)), QColor(unfocused.pixel(50, 50)));
+    }
+
+    // At start the checked material has the focus: a digit typed at once changes nothing. The
+    // Buckling page gives it to the chosen case, with its frame.
+    void theChoiceOfAPageHasTheFocus() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QVERIFY(Find<QRadioButton>(Form(), "RSteel")->isChecked());
+        QCOMPARE(Form().YoungsModulus, 210000.0);
+        QCOMPARE(Find<QLineEdit>(Form(), "Mat_Youngs")->text(), QString("2.10E+5"));
+        Press(Find(Form(), "BucklingTab"));
+        Press(Find(Form(), "BuckPin2"));
+        Press(Find(Form(), "DisclaimerTab"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        auto* chosen = Find<PictureBox>(Form(), "BuckPin2");
+        QVERIFY(chosen->hasFocus());
+        QCOMPARE(QColor(chosen->grab().toImage().pixel(1, 1)),
+                 chosen->palette().color(QPalette::Highlight));
     }
 
     // A mouse user sees the pressed picture exactly as drawn; the keyboard brings the frame
