@@ -137,4 +137,10 @@ std::string FormatSignificant(double value, int digits) {
     return FormatDecimals(value, std::max(0, digits - whole));
 }
 
+std::string NotANumberReason(std::string_view text) {
+    return text.find(',') == std::string_view::npos
+               ? "Not a number."
+               : "Not a number: use a point as the decimal separator.";
+}
+
 } // namespace zolk

@@ -20,6 +20,10 @@ std::string FormatExponent(double value);
 // zero shows "0.0", without a sign.
 std::string FormatFixed(double value);
 
+// Why a field's text is no number, as its tooltip says it: "not a number", and where the text
+// holds a comma, that the decimal separator is a point.
+std::string NotANumberReason(std::string_view text);
+
 // A fixed number of decimals, at least one digit before the point: 0.741 for 3. A negative
 // value that rounds to zero shows without a sign. Not finite: "—".
 std::string FormatDecimals(double value, int decimals);

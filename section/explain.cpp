@@ -143,4 +143,34 @@ ExplainedSection ExplainSectionTexts(const SectionTexts& texts, std::uint8_t cod
     return out;
 }
 
+std::array<std::string, kSectionFieldCount> SectionFieldReasons(const SectionTexts& texts,
+                                                                std::uint8_t code) {
+    std::array<std::string, kSectionFieldCount> why;
+    const SectionResult result = EvaluateSectionTexts(texts, code);
+    for (int f = 0; f < kSectionFieldCount; ++f) {
+        if (result.valid[f])
+            continue;
+        const std::optional<double> number = ReadNumber(texts[f]);
+        const std::string name = kFieldSymbol[f];
+        if (!number) {
+            why[f] = NotANumberReason(texts[f]);
+        } else if (f == FieldR1 || f == FieldR2) {
+            why[f] = "r1 must be at least 1e-10 and greater than r2, and r2 not negative (0 for "
+                     "a solid circle).";
+        } else if (!(*number > kUsable)) {
+            why[f] = name + " must be greater than 1e-10.";
+        } else if (code < kSectionCodeCount) {
+            // Marked by the shape's thickness limit.
+            const section::ShapeRow& row = section::kShapeRows[code];
+            const bool t1 = f == FieldT1;
+            const double factor = t1 ? row.t1OfHeight : row.t2OfWidth;
+            const char* of = t1 ? "h" : "w";
+            why[f] = name + " must be less than " +
+                     (factor == 1 ? std::string(of) : std::string(of) + " / 2") +
+                     " for this shape.";
+        }
+    }
+    return why;
+}
+
 } // namespace zolk

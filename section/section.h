@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zolk {
@@ -137,6 +138,12 @@ struct ExplainedSection {
 // the shape's approximations, the values about the vertical axis (on A, I and W), or, for a
 // value that is 0, which dimension is missing or breaks a limit, or the fault.
 ExplainedSection ExplainSectionTexts(const SectionTexts& texts, std::uint8_t code);
+
+// Why each dimension field shows the invalid colour, by SectionField, as its tooltip says it:
+// not a number, too small, the radius rule, or the shape's thickness limit; empty for a field
+// that shows the valid colour.
+std::array<std::string, kSectionFieldCount> SectionFieldReasons(const SectionTexts& texts,
+                                                                std::uint8_t code);
 
 // The length field: value 0 and invalid unless the text is a number above 1e-10.
 struct LengthResult {

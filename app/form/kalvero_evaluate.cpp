@@ -22,6 +22,18 @@ const QColor& FieldColour(bool valid) {
     return valid ? zolk::colours::kValidField : zolk::colours::kInvalidField;
 }
 
+// A field's colour, and as its tooltip why it is red: no number, or the rule it breaks.
+void MarkField(QLineEdit* edit, bool valid, const char* rule) {
+    zolk::SetEditColour(edit, FieldColour(valid));
+    QString why;
+    if (!valid)
+        why = zolk::ReadNumber(edit->text().toStdString())
+                  ? QString::fromUtf8(rule)
+                  : QString::fromStdString(zolk::NotANumberReason(edit->text().toStdString()));
+    if (edit->toolTip() != why)
+        edit->setToolTip(why);
+}
+
 } // namespace
 
 std::array<QLineEdit*, 7> TKalvero::SectionEdits() const {
@@ -77,8 +89,24 @@ void TKalvero::EvaluateSection() {
     const zolk::ExplainedSection explained = zolk::EvaluateSection(CurrentCalculation());
     const zolk::SectionResult& result = explained.result;
     const auto edits = SectionEdits();
-    for (int i = 0; i < zolk::kSectionFieldCount; ++i)
+    // Each dimension's colour, and as its tooltip why it is red, read as the section was.
+    const zolk::Calculation calculation = CurrentCalculation();
+    constexpr zolk::InputId kFields[] = {zolk::InputId::H,  zolk::InputId::W,  zolk::InputId::T1,
+                                         zolk::InputId::T2, zolk::InputId::R1, zolk::InputId::R2,
+                                         zolk::InputId::S};
+    std::array<std::string, zolk::kSectionFieldCount> read;
+    zolk::SectionTexts texts;
+    for (int i = 0; i < zolk::kSectionFieldCount; ++i) {
+        read[i] = zolk::CoreText(calculation, kFields[i]);
+        texts[i] = read[i];
+    }
+    const auto reasons = zolk::SectionFieldReasons(texts, SectionCode);
+    for (int i = 0; i < zolk::kSectionFieldCount; ++i) {
         zolk::SetEditColour(edits[i], FieldColour(result.valid[i]));
+        const QString why = QString::fromStdString(reasons[i]);
+        if (edits[i]->toolTip() != why)
+            edits[i]->setToolTip(why);
+    }
 
     Element.section = result.values;
     Element.axes = result.axes;
@@ -98,8 +126,8 @@ void TKalvero::OnStrengthChange() {
     Element.strength = e.strength;
     Element.brittle = e.brittle;
     Element.steel = e.steel;
-    zolk::SetEditColour(Mat_Strength, FieldColour(e.strengthValid));
-    zolk::SetEditColour(Mat_Density, FieldColour(e.densityValid));
+    MarkField(Mat_Strength, e.strengthValid, "The strength must be greater than 0.");
+    MarkField(Mat_Density, e.densityValid, "The density must be greater than 0.");
     Mat_Grade->setText(QString::fromStdString(e.grade));
     // A brittle material is checked against its tensile strength.
     const QString caption = CaptionIn(e.brittle ? "Tensile Strength, ft" : "Yield Strength, fy",
@@ -115,16 +143,16 @@ void TKalvero::OnStrengthChange() {
 void TKalvero::OnLengthChange() {
     const zolk::LengthResult length = zolk::EvaluateLength(CurrentCalculation());
     Element.length = length.value;
-    zolk::SetEditColour(Len, FieldColour(length.valid));
+    MarkField(Len, length.valid, "L must be greater than 1e-10.");
     UpdateTitle();
 }
 
 void TKalvero::EvaluateBending() {
     const zolk::BeamEvaluation beam = zolk::EvaluateBeam(CurrentCalculation(), Element);
     const zolk::BendingResult& result = beam.bending.result;
-    zolk::SetEditColour(Bending_F, FieldColour(result.forceValid));
-    zolk::SetEditColour(Bending_s, FieldColour(result.positionValid));
-    zolk::SetEditColour(Bending_q, FieldColour(result.lineLoadValid));
+    MarkField(Bending_F, result.forceValid, "");
+    MarkField(Bending_s, result.positionValid, "s must be a number from 0 to 100 (per cent of L).");
+    MarkField(Bending_q, result.lineLoadValid, "");
 
     MaxMoment = result.moment;
     MaxStress = result.stress;
@@ -152,7 +180,8 @@ void TKalvero::EvaluateBuckling() {
     WriteResults(zolk::ResultStage::Column, column);
     Buck_Governs->setText(
         QString::fromStdString(zolk::GoverningAxisNote(Slenderness, Element.axes.weakAxisAngle)));
-    zolk::SetEditColour(Buck_Axial, FieldColour(column.axialLoadValid));
+    MarkField(Buck_Axial, column.axialLoadValid,
+              "N must be 0 or more (a compressive load), or empty for no check.");
     const zolk::ColumnDesign& design = column.design.design;
     Buck_Validity->setText(QString::fromStdString(column.design.validity));
     zolk::SetTextColour(Buck_Validity, !design.applies || design.eulerHolds
@@ -184,7 +213,7 @@ void TKalvero::SelectMaterial(std::uint8_t code) {
     }
     const zolk::ModulusResult custom = zolk::EvaluateMaterial(chosen);
     Element.youngsModulus = custom.value;
-    zolk::SetEditColour(Mat_Youngs, FieldColour(custom.valid));
+    MarkField(Mat_Youngs, custom.valid, "E must be at least 1e-10.");
     UpdateTitle();
 }
 

@@ -146,6 +146,56 @@ class ChecksTest : public QObject {
         QCOMPARE(Text(Form(), "Buck_DesignLoad"), E(chi * 235 * kArea));
     }
 
+    // A red field says why in its own tooltip, and goes back to none once valid.
+    void aRedFieldSaysWhy_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("comma") << "Rect"
+                               << "h"
+                               << "1,5"
+                               << "Not a number: use a point as the decimal separator.";
+        QTest::addRow("letters") << "Rect"
+                                 << "w"
+                                 << "abc"
+                                 << "Not a number.";
+        QTest::addRow("zero") << "Rect"
+                              << "h"
+                              << "0"
+                              << "h must be greater than 1e-10.";
+        QTest::addRow("thickness") << "DoubleT"
+                                   << "t1"
+                                   << "25"
+                                   << "t1 must be less than h / 2 for this shape.";
+        QTest::addRow("radius") << "Circle"
+                                << "r2"
+                                << "30"
+                                << "r1 must be at least 1e-10 and greater than r2, and r2 not "
+                                   "negative (0 for a solid circle).";
+        QTest::addRow("length") << "Rect"
+                                << "Len"
+                                << "-1"
+                                << "L must be greater than 1e-10.";
+    }
+    void aRedFieldSaysWhy() {
+        QFETCH(QString, shape);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        Press(Find(Form(), "GeometryTab"));
+        Press(Find(Form(), qPrintable(shape)));
+        Retype(Edit("h"), "40");
+        Retype(Edit("w"), "30");
+        Retype(Edit("r1"), "20");
+        QCOMPARE(Edit(qPrintable(field))->toolTip(), QString());
+        Retype(Edit(qPrintable(field)), text);
+        QCOMPARE(Background(Edit(qPrintable(field))), kInvalid);
+        QCOMPARE(Edit(qPrintable(field))->toolTip(), reason);
+        Retype(Edit(qPrintable(field)), field == "r2" ? "10" : "4");
+        QCOMPARE(Edit(qPrintable(field))->toolTip(), QString());
+    }
+
     void theAxialLoadIsChecked() {
         Press(Find(Form(), "BucklingTab"));
         Edit("Buck_Axial")->setFocus(Qt::TabFocusReason);
