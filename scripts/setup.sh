@@ -10,7 +10,7 @@ packages=(g++ cmake make qt6-base-dev fonts-liberation)
 case "$purpose" in
 test | bench)
     packages+=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils locales openbox
-        desktop-file-utils appstream dpkg-dev poppler-utils shared-mime-info libglib2.0-bin)
+        desktop-file-utils appstream dpkg-dev poppler-utils shared-mime-info libglib2.0-bin man-db)
     [[ "$purpose" == bench ]] && packages+=(libx11-dev python3)
     ;;
 fuzz) packages+=(clang libclang-rt-14-dev libgtest-dev) ;;

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QRegion>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -273,7 +274,27 @@ void TKalvero::OnDisclaimerTab() {
 // A page's enter event: the input focus moves into the page from another control of the
 // form. Focus coming back from another window (a message box) is no entry: the fault it
 // showed would otherwise be shown again and again.
+void TKalvero::KeepOnScreen(const QWidget* focused) {
+    const QScreen* screen = this->screen();
+    if (!screen || !focused || focused->window() != this)
+        return;
+    const QRect available = screen->availableGeometry();
+    if (height() <= available.height())
+        return;
+    // The window is taller than the screen: it moves up or down by the least that shows the
+    // focused control whole.
+    const QRect control(focused->mapToGlobal(QPoint(0, 0)), focused->size());
+    int dy = 0;
+    if (control.bottom() > available.bottom())
+        dy = available.bottom() - control.bottom();
+    else if (control.top() < available.top())
+        dy = available.top() - control.top();
+    if (dy != 0)
+        move(x(), y() + dy);
+}
+
 void TKalvero::OnFocusChanged(QWidget* old, QWidget* now) {
+    KeepOnScreen(now);
     if (showingPage_ || !old || !now || old->window() != this || now->window() != this)
         return;
     const auto entered = [&](QWidget* page) {

@@ -200,6 +200,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // The chosen shape's picture, the finer drawing where there is one.
     QImage SectionPicture() const;
     void OnFocusChanged(QWidget* old, QWidget* now);
+    // On a screen lower than the window: moves it vertically so that the focused control shows.
+    void KeepOnScreen(const QWidget* focused);
     void ReportFault(zolk::Fault fault);
 
     // Keyboard: the page before or after the shown one, wrapping, as a press on its tab.

@@ -321,6 +321,31 @@ class DesktopTest : public FormTest {
         QCOMPARE(QColor(focused.pixel(50, 50)), QColor(unfocused.pixel(50, 50)));
     }
 
+    // On a screen lower than the window (the offscreen screen is 800 x 600), the window moves
+    // by the least that shows the focused field, and back when the focus returns to the top.
+    void aTallWindowFollowsTheFocus() {
+        const QRect available = Form().screen()->availableGeometry();
+        if (Form().height() <= available.height())
+            QSKIP("the screen is taller than the window");
+        Form().move(available.topLeft());
+        Key(Qt::Key_Tab, Qt::ControlModifier); // Geometry
+        auto* length = Find<QLineEdit>(Form(), "Len");
+        for (int i = 0; i < 20 && QApplication::focusWidget() != length; ++i)
+            Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), length);
+        const QRect shown(length->mapToGlobal(QPoint(0, 0)), length->size());
+        QVERIFY2(available.contains(shown),
+                 qPrintable(QString("%1,%2").arg(shown.top()).arg(shown.bottom())));
+        QCOMPARE(shown.bottom(), available.bottom()); // by the least
+        QTest::keyClick(length, Qt::Key_End);
+        QTest::keyClicks(length, "7"); // typed where it is seen
+        QCOMPARE(length->text(), QString("1007"));
+        Key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier); // Material
+        auto* steel = Find<QRadioButton>(Form(), "RSteel");
+        QCOMPARE(QApplication::focusWidget(), steel);
+        QVERIFY(available.contains(QRect(steel->mapToGlobal(QPoint(0, 0)), steel->size())));
+    }
+
     // At start the checked material has the focus: a digit typed at once changes nothing. The
     // Buckling page gives it to the chosen case, with its frame.
     void theChoiceOfAPageHasTheFocus() {

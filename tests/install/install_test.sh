@@ -15,7 +15,7 @@ id=org.zolk.Zolk
 complete() {
     local prefix="$1" f missing=0
     for f in bin/zolk share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-        share/mime/packages/$id.xml; do
+        share/mime/packages/$id.xml share/man/man1/zolk.1; do
         [[ -f "$prefix/$f" ]] || { echo "missing $f"; missing=1; }
     done
     for size in 16 32 48 64 128 256; do
@@ -62,6 +62,10 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1
 check "cmake --install succeeds" test $? -eq 0
 check "the program, the desktop entry, the metadata and six icons are installed" complete "$prefix"
 check "the desktop entry is valid" desktop-file-validate "$prefix/share/applications/$id.desktop"
+no_hints() { [[ -z "$(desktop-file-validate "$1" 2>&1)" ]]; }
+check "the desktop entry gives no hint either" no_hints "$prefix/share/applications/$id.desktop"
+man_reads() { man --warnings -l "$1" >/dev/null 2>"$work/man.log" && [[ ! -s "$work/man.log" ]]; }
+check "the manual page reads without a warning" man_reads "$prefix/share/man/man1/zolk.1"
 check "the AppStream metadata is valid" appstreamcli validate --no-net --pedantic \
     "$prefix/share/metainfo/$id.metainfo.xml"
 check "the installed program starts from another folder" starts "$prefix/bin/zolk"
