@@ -1,5 +1,6 @@
 // The beam's check against strength and a span limit.
 #include "design/design.h"
+#include "number/usable.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ BendingCheck CheckBending(double stress, double deflection, double length, doubl
     const double sigma = std::fabs(stress);
     const double utilisation = 100 * sigma / strength, safety = strength / sigma;
     // Ratios beyond the double range either way are no check to show.
-    if (sigma > 0 && strength > 0 && std::isfinite(utilisation) && std::isfinite(safety) &&
+    if (sigma > 0 && strength >= kUsable && std::isfinite(utilisation) && std::isfinite(safety) &&
         utilisation > 0 && safety > 0) {
         c.stressChecked = true;
         c.utilisation = utilisation;

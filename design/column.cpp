@@ -48,12 +48,13 @@ double AiscStress(double lambda, double youngsModulus, double strength) {
 ColumnDesign DesignColumn(DesignMethod method, double lambda, double youngsModulus, double area,
                           double strength, bool brittle, bool loadGiven, double axialLoad) {
     ColumnDesign d;
-    if (!(youngsModulus > 0) || !(strength > 0))
+    // A modulus or strength below 1e-10 is missing, as everywhere in the calculator.
+    if (!(youngsModulus >= kUsable) || !(strength >= kUsable))
         return d;
     d.eulerLimit = pi * std::sqrt(2 * youngsModulus / strength);
     if (!std::isfinite(d.eulerLimit))
         return {.beyondRange = true};
-    if (brittle || !(lambda > 0) || !(area > 0))
+    if (brittle || !(lambda > 0) || !(area >= kUsable))
         return d;
     d.applies = true;
     d.eulerHolds = lambda >= d.eulerLimit;

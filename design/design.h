@@ -29,7 +29,7 @@ struct BendingCheck {
 
 // The beam's check: stress and strength in N/mm^2, deflection and length in mm, the limit by
 // its index in kDeflectionLimits (out of range: the default). A stress of 0 or a strength
-// that is not above 0 leaves the stress unchecked; a deflection of 0 or a length that is not
+// below 1e-10 leaves the stress unchecked; a deflection of 0 or a length that is not
 // above 0 leaves the deflection unchecked.
 BendingCheck CheckBending(double stress, double deflection, double length, double strength,
                           std::uint8_t limit);
@@ -83,8 +83,8 @@ struct ColumnDesign {
 
 // The column's design by the method, from its weakest-axis slenderness lambda, E, A and the
 // strength fy (all in N and mm), and the axial load N when given. A brittle material, a
-// slenderness, modulus, area or strength that is not above 0 give no design (applies false,
-// the limit still where E and fy allow it).
+// slenderness not above 0, or a modulus, area or strength below 1e-10 give no design
+// (applies false, the limit still where E and fy allow it).
 ColumnDesign DesignColumn(DesignMethod method, double lambda, double youngsModulus, double area,
                           double strength, bool brittle, bool loadGiven, double axialLoad);
 

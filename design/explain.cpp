@@ -1,6 +1,7 @@
 // The working and the verdicts of the beam's check and the column's design.
 #include "design/design.h"
 #include "number/number.h"
+#include "number/usable.h"
 
 #include <cmath>
 #include <numbers>
@@ -49,7 +50,7 @@ ExplainedBendingCheck ExplainBendingCheck(double stress, double deflection, doub
         out.safety.formula = std::string(f) + " / |σ|";
         out.safety.terms = {fy, sigma};
     } else {
-        const std::string why = !(strength > 0)
+        const std::string why = !(strength >= kUsable)
                                     ? "No check: " + named + " on the Material page is missing."
                                     : "No check: the stress is 0.";
         out.utilisation.notes.push_back(why);
@@ -128,11 +129,11 @@ ExplainedColumnDesign ExplainColumnDesign(DesignMethod method, double lambda, do
     else if (brittle)
         why = "Quartz has no yield: the design curves do not apply, Euler alone does; a brittle "
               "column fails at its tensile strength under any bending.";
-    else if (!(strength > 0))
+    else if (!(strength >= kUsable))
         why = "No design: the yield strength fy on the Material page is missing.";
-    else if (!(youngsModulus > 0))
+    else if (!(youngsModulus >= kUsable))
         why = "No design: E is missing.";
-    else if (!(lambda > 0) || !(area > 0))
+    else if (!(lambda > 0) || !(area >= kUsable))
         why = "No design: the column has no slenderness (L or the section is missing).";
 
     if (d.applies) {

@@ -222,7 +222,7 @@ TEST(Design, ExtremeSlendernessKeepsTheCurveBelowEuler) {
     // chi itself subnormal: the design stress is still the Euler stress to its last digits.
     const double lambda = 9.863135075417063e+150, e = 1.1038715157938087e+217;
     const ColumnDesign s =
-        DesignColumn(DesignMethod::EnA, lambda, e, 1.676045467e-314, 8.75e237, false, false, 0);
+        DesignColumn(DesignMethod::EnA, lambda, e, 1e-3, 8.75e237, false, false, 0);
     EXPECT_NEAR(s.designStress, pi * pi * e / (lambda * lambda), 1e-12 * s.designStress);
 }
 
