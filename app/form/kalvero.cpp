@@ -63,6 +63,16 @@ TKalvero::TKalvero(QWidget* parent, const QString& pictureRoot)
     SetClientBounds(ZOLK, 243, 100);
     SetClientBounds(EXIT, 724, 106);
     SetClientBounds(MenuButton, 690, 106);
+    // The menu button is drawn as the margin it stands in: white on black.
+    {
+        QPalette p = MenuButton->palette();
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+            p.setColor(role, Qt::black);
+        p.setColor(QPalette::ButtonText, Qt::white);
+        p.setColor(QPalette::WindowText, Qt::white);
+        MenuButton->setPalette(p);
+        MenuButton->setAutoFillBackground(true);
+    }
     SetWindowOutline();
     MakePicturePairs(pictureRoot);
     YoungsModulus = 210000.0;
