@@ -129,15 +129,8 @@ ColumnEvaluation EvaluateColumn(const Calculation& calculation, const ElementSta
 
 ElementState ElementOf(const ModulusResult& modulus, const StrengthEvaluation& strength,
                        const SectionResult& section, const LengthResult& length) {
-    ElementState e;
-    e.youngsModulus = modulus.value;
-    e.strength = strength.strength;
-    e.brittle = strength.brittle;
-    e.steel = strength.steel;
-    e.section = section.values;
-    e.axes = section.axes;
-    e.length = length.value;
-    return e;
+    return {modulus.value,  strength.strength, strength.brittle, strength.steel,
+            section.values, section.axes,      length.value};
 }
 
 Evaluation Evaluate(const Calculation& calculation) {

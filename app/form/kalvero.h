@@ -97,6 +97,13 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void SetUnits(zolk::UnitSystem system, bool remember = true);
     zolk::UnitSystem Units() const { return units_; }
 
+  protected:
+    // Unsaved changes to a calculation's file ask first; a calculation file dropped on the
+    // window opens.
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
   public slots:
     // Frame.
     void OnClose();
@@ -156,11 +163,6 @@ class TKalvero : public QWidget, public Ui::Kalvero {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Unsaved changes to a calculation's file ask first.
-    void closeEvent(QCloseEvent* event) override;
-    // A calculation file dropped on the window opens.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     // The window's screen, once there is one: the finer pictures when it needs them.
     void showEvent(QShowEvent* event) override;
     // The form's own surface: the black margin and the gaps between the tabs.
