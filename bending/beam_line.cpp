@@ -172,6 +172,14 @@ BeamExtremes BeamExtremesOf(const BeamLine& beam) {
             e.moment = p.moment;
             e.momentAt = x;
         }
+        if (p.moment > e.sagging) {
+            e.sagging = p.moment;
+            e.saggingAt = x;
+        }
+        if (p.moment < e.hogging) {
+            e.hogging = p.moment;
+            e.hoggingAt = x;
+        }
         if (std::fabs(p.deflection) > std::fabs(e.deflection)) {
             e.deflection = p.deflection;
             e.deflectionAt = x;

@@ -59,6 +59,10 @@ struct BeamExtremes {
     double shear = 0, shearAt = 0;
     double moment = 0, momentAt = 0; // signed, with the largest magnitude
     double deflection = 0, deflectionAt = 0;
+    // The largest sagging (positive) and hogging (negative) moment with their first places;
+    // 0 at 0 where the beam has none of that sign.
+    double sagging = 0, saggingAt = 0;
+    double hogging = 0, hoggingAt = 0;
 };
 BeamExtremes BeamExtremesOf(const BeamLine& beam);
 

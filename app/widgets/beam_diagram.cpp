@@ -94,6 +94,13 @@ QStringList BeamDiagram::Describe(const zolk::BeamLine& beam, const zolk::BeamEx
     if (facts.right == zolk::Support::Clamped)
         reactions << QStringLiteral("right moment %1 %2").arg(in(Q::Moment, r.rightMoment), moment);
     lines << QStringLiteral("Reactions: ") + reactions.join(QStringLiteral(", "));
+    // A clamped beam bends both ways: each way's largest moment.
+    if (e.sagging > 0 && e.hogging < 0) {
+        lines << QStringLiteral("Bending moment M: largest sagging %1 %2 at %3 %4")
+                     .arg(in(Q::Moment, e.sagging), moment, PerCent(e.saggingAt, l), along);
+        lines << QStringLiteral("Bending moment M: largest hogging %1 %2 at %3 %4")
+                     .arg(in(Q::Moment, e.hogging), moment, PerCent(e.hoggingAt, l), along);
+    }
     return lines;
 }
 
@@ -237,30 +244,36 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
         pen.setCosmetic(true);
         p.setPen(pen);
         p.drawPolyline(curve);
-        // The extreme: a dot and its value, where it stays inside the strip.
-        const QPointF dot(px(s.at), py(s.extreme));
-        p.setBrush(s.colour);
-        p.setPen(QPen(kBeam, 1));
-        p.drawEllipse(dot, 3, 3);
-        p.setBrush(Qt::NoBrush);
-        const QString text = QStringLiteral("%1 %2 at %3 %")
-                                 .arg(Exponent(s.extreme / s.factor), s.unit, PerCent(s.at, l));
-        const double tw = metrics.horizontalAdvance(text);
-        double tx = dot.x() + 6;
-        if (tx + tw > width() - 2)
-            tx = dot.x() - 6 - tw;
-        tx = std::max(2.0, tx);
-        double ty = dot.y() + (dot.y() - y0 < (y1 - y0) / 2 ? metrics.ascent() + 2 : -4);
-        // On a backing of the page's grey, so that the curve never crosses the figures.
-        const QRectF box(tx - 2, ty - metrics.ascent() - 1, tw + 4, metrics.height() + 2);
-        p.fillRect(box, QColor(107, 107, 107, 220));
-        p.setPen(kText);
-        p.drawText(QPointF(tx, ty), text);
+        // The extreme: a dot and its value, where it stays inside the strip; the moment of a
+        // beam that bends both ways, both its largest sagging and its largest hogging.
+        std::vector<std::pair<double, double>> marks{{s.extreme, s.at}};
+        if (k == 1 && e.sagging > 0 && e.hogging < 0)
+            marks = {{e.sagging, e.saggingAt}, {e.hogging, e.hoggingAt}};
+        for (const auto& [extreme, place] : marks) {
+            const QPointF dot(px(place), py(extreme));
+            p.setBrush(s.colour);
+            p.setPen(QPen(kBeam, 1));
+            p.drawEllipse(dot, 3, 3);
+            p.setBrush(Qt::NoBrush);
+            const QString text = QStringLiteral("%1 %2 at %3 %")
+                                     .arg(Exponent(extreme / s.factor), s.unit, PerCent(place, l));
+            const double tw = metrics.horizontalAdvance(text);
+            double tx = dot.x() + 6;
+            if (tx + tw > width() - 2)
+                tx = dot.x() - 6 - tw;
+            tx = std::max(2.0, tx);
+            double ty = dot.y() + (dot.y() - y0 < (y1 - y0) / 2 ? metrics.ascent() + 2 : -4);
+            // On a backing of the page's grey, so that the curve never crosses the figures.
+            const QRectF box(tx - 2, ty - metrics.ascent() - 1, tw + 4, metrics.height() + 2);
+            p.fillRect(box, QColor(107, 107, 107, 220));
+            p.setPen(kText);
+            p.drawText(QPointF(tx, ty), text);
+        }
     }
 
     // The reactions, on two lines where they do not fit on one, and the signs the curves
     // follow.
-    QStringList lines{description_.last()};
+    QStringList lines{description_.value(3)}; // the reactions
     if (metrics.horizontalAdvance(lines[0]) > width() - 4) {
         const qsizetype moments = lines[0].indexOf(QStringLiteral(", left moment"));
         lines = QStringList{lines[0].left(moments),

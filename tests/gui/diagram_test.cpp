@@ -120,6 +120,23 @@ class DiagramTest : public FormTest {
                               "Deflection w: largest 0.000E+00 mm at 0.0 % of L",
                               "Reactions: left 0.000E+00 N, left moment 0.000E+00 N·mm"}));
     }
+
+    // A beam clamped at both ends bends both ways: the description names the largest sagging
+    // moment under the load and the largest hogging one at a clamp, from the closed forms.
+    void aClampedBeamShowsBothMoments() {
+        Press(Find(Form(), "BendingTab"));
+        Press(Find(Form(), "BeamConc"));
+        Retype(Find<QLineEdit>(Form(), "Bending_s"), "25");
+        // F = 100 N at a = 25 of L = 100: Mmid = 2 F a^2 b^2 / L^3, Ma = -F a b^2 / L^2.
+        const double a = 25, b = 75, f = 100, l = 100;
+        const QStringList lines = Description();
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines[4],
+                 QString("Bending moment M: largest sagging %1 N·mm at 25.0 % of L")
+                     .arg(QString::asprintf("%.3E", 2 * f * a * a * b * b / (l * l * l))));
+        QCOMPARE(lines[5], QString("Bending moment M: largest hogging %1 N·mm at 0.0 % of L")
+                               .arg(QString::asprintf("%.3E", -f * a * b * b / (l * l))));
+    }
 };
 
 QTEST_MAIN(DiagramTest)
