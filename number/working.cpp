@@ -45,7 +45,8 @@ std::size_t Width(std::string_view text) {
 
 std::string WithUnit(const std::string& value, Quantity quantity) {
     const std::string_view unit = UnitOf(quantity);
-    return unit.empty() ? value : value + " " + std::string(unit);
+    // "—" stands for no value, which has no unit.
+    return unit.empty() || value == "—" ? value : value + " " + std::string(unit);
 }
 
 // Longer lines would make a tooltip wider than the window.

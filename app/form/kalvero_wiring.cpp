@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QRadioButton>
@@ -92,12 +93,19 @@ void TKalvero::WireEvents() {
                 SelectMaterial(code);
         });
     }
-    Mat_Youngs->installEventFilter(this);
+    // The fields: Ctrl+E is the sheet's export there too, not the end of the line.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
     connect(Mat_Youngs, &QLineEdit::textChanged, this, &TKalvero::OnCustomChange);
 }
 
 bool TKalvero::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_E)) {
+        event->ignore(); // left to the window's shortcut
+        return true;
+    }
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     const bool release = type == QEvent::MouseButtonRelease;
     if (watched == Mat_Youngs) {

@@ -26,6 +26,9 @@ constexpr QSize kDiagramSize(449, 357);
 
 // "name = value unit", as the sheet writes an input or a result.
 QString Assignment(const SheetLine& line) {
+    // A value that is not there has no unit: an empty field or a check with nothing to check.
+    if (line.value.isEmpty() || line.value == QStringLiteral("—"))
+        return QStringLiteral("%1 = —").arg(line.name);
     return QStringLiteral("%1 = %2 %3").arg(line.name, line.value, line.unit);
 }
 
