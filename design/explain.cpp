@@ -157,6 +157,17 @@ ExplainedColumnDesign ExplainColumnDesign(DesignMethod method, double lambda, do
             break;
         }
         default: {
+            // So slender that Phi^2 would leave the range: the curve is the Euler stress.
+            if (d.relative > 1e50) {
+                out.designStress.formula = "π²·E / λ²";
+                out.designStress.terms = {e, l};
+                out.designStress.notes.push_back(std::string(row.name) +
+                                                 ": so slender that χ = 1 / λr², the Euler "
+                                                 "stress over fy.");
+                out.reduction.formula = "σd / fy";
+                out.reduction.terms = {Made("σd", d.designStress, Quantity::Stress), fy};
+                break;
+            }
             const double phi = 0.5 * (1 + row.alpha * (d.relative - 0.2) + d.relative * d.relative);
             out.designStress.formula = "χ·fy";
             out.designStress.terms = {Made("χ", d.reduction, Quantity::Ratio), fy};

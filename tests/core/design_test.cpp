@@ -214,6 +214,11 @@ TEST(Design, ExtremeSlendernessKeepsTheCurveBelowEuler) {
     const ColumnDesign d =
         DesignColumn(DesignMethod::EnB, 8.3e299, 6.1e-312, 1e300, 1e-300, false, true, 1e308);
     EXPECT_LE(d.designStress, 1e-290);
+    // Its working writes no Phi beyond the range, where Phi^2 would overflow.
+    const ExplainedColumnDesign far =
+        ExplainColumnDesign(DesignMethod::EnB, 1e200, 210000, 100, 235, false, true, false, 0);
+    for (const Working* w : {&far.designStress, &far.reduction})
+        EXPECT_EQ(WorkingText(*w).find("inf"), std::string::npos) << WorkingText(*w);
     // lambda^2 beyond the double range while the Euler stress is not.
     const double long_ = 1.2684742383545652e+163, stiff = 1.302492329833625e+163;
     EXPECT_NEAR(JohnsonStress(long_, stiff, 7.9e-84), pi * pi * (stiff / long_) / long_,
