@@ -141,6 +141,9 @@ StrengthTexts PresetStrengthTexts(std::uint8_t material);
 // The mass per length of the section as last evaluated: density times A, kg/m.
 Working MassPerLength(double density, double area);
 
+// The seven dimension texts as the core reads them (CoreText), by SectionField.
+std::array<std::string, kSectionFieldCount> SectionCoreTexts(const Calculation& calculation);
+
 // Stage: the section, from the dimension texts and the shape code, with its working.
 ExplainedSection EvaluateSection(const Calculation& calculation);
 

@@ -75,15 +75,20 @@ Working MassPerLength(double density, double area) {
     return w;
 }
 
-ExplainedSection EvaluateSection(const Calculation& calculation) {
+std::array<std::string, kSectionFieldCount> SectionCoreTexts(const Calculation& calculation) {
     constexpr InputId kFields[] = {InputId::H,  InputId::W,  InputId::T1, InputId::T2,
                                    InputId::R1, InputId::R2, InputId::S};
     std::array<std::string, kSectionFieldCount> read;
-    SectionTexts texts;
-    for (int field = 0; field < kSectionFieldCount; ++field) {
+    for (int field = 0; field < kSectionFieldCount; ++field)
         read[field] = CoreText(calculation, kFields[field]);
+    return read;
+}
+
+ExplainedSection EvaluateSection(const Calculation& calculation) {
+    const std::array<std::string, kSectionFieldCount> read = SectionCoreTexts(calculation);
+    SectionTexts texts;
+    for (int field = 0; field < kSectionFieldCount; ++field)
         texts[field] = read[field];
-    }
     return ExplainSectionTexts(texts, calculation.shape);
 }
 

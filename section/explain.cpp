@@ -143,12 +143,12 @@ ExplainedSection ExplainSectionTexts(const SectionTexts& texts, std::uint8_t cod
     return out;
 }
 
-std::array<std::string, kSectionFieldCount> SectionFieldReasons(const SectionTexts& texts,
-                                                                std::uint8_t code) {
+std::array<std::string, kSectionFieldCount>
+SectionFieldReasons(const SectionTexts& texts, std::uint8_t code,
+                    const std::array<bool, kSectionFieldCount>& valid) {
     std::array<std::string, kSectionFieldCount> why;
-    const SectionResult result = EvaluateSectionTexts(texts, code);
     for (int f = 0; f < kSectionFieldCount; ++f) {
-        if (result.valid[f])
+        if (valid[f])
             continue;
         const std::optional<double> number = ReadNumber(texts[f]);
         const std::string name = kFieldSymbol[f];

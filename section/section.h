@@ -141,9 +141,11 @@ ExplainedSection ExplainSectionTexts(const SectionTexts& texts, std::uint8_t cod
 
 // Why each dimension field shows the invalid colour, by SectionField, as its tooltip says it:
 // not a number, too small, the radius rule, or the shape's thickness limit; empty for a field
-// that shows the valid colour.
-std::array<std::string, kSectionFieldCount> SectionFieldReasons(const SectionTexts& texts,
-                                                                std::uint8_t code);
+// that shows the valid colour. valid: the fields' validity as the evaluation of these texts and
+// code gave it.
+std::array<std::string, kSectionFieldCount>
+SectionFieldReasons(const SectionTexts& texts, std::uint8_t code,
+                    const std::array<bool, kSectionFieldCount>& valid);
 
 // The length field: value 0 and invalid unless the text is a number above 1e-10.
 struct LengthResult {

@@ -86,21 +86,17 @@ void TKalvero::WriteResult(zolk::ResultId id, const zolk::Working& working) {
 }
 
 void TKalvero::EvaluateSection() {
-    const zolk::ExplainedSection explained = zolk::EvaluateSection(CurrentCalculation());
+    const zolk::Calculation calculation = CurrentCalculation();
+    const zolk::ExplainedSection explained = zolk::EvaluateSection(calculation);
     const zolk::SectionResult& result = explained.result;
     const auto edits = SectionEdits();
-    // Each dimension's colour, and as its tooltip why it is red, read as the section was.
-    const zolk::Calculation calculation = CurrentCalculation();
-    constexpr zolk::InputId kFields[] = {zolk::InputId::H,  zolk::InputId::W,  zolk::InputId::T1,
-                                         zolk::InputId::T2, zolk::InputId::R1, zolk::InputId::R2,
-                                         zolk::InputId::S};
-    std::array<std::string, zolk::kSectionFieldCount> read;
+    // Each dimension's colour, and as its tooltip why it is red, from the texts the section
+    // was read from and the validity it gave.
+    const auto read = zolk::SectionCoreTexts(calculation);
     zolk::SectionTexts texts;
-    for (int i = 0; i < zolk::kSectionFieldCount; ++i) {
-        read[i] = zolk::CoreText(calculation, kFields[i]);
+    for (int i = 0; i < zolk::kSectionFieldCount; ++i)
         texts[i] = read[i];
-    }
-    const auto reasons = zolk::SectionFieldReasons(texts, SectionCode);
+    const auto reasons = zolk::SectionFieldReasons(texts, SectionCode, result.valid);
     for (int i = 0; i < zolk::kSectionFieldCount; ++i) {
         zolk::SetEditColour(edits[i], FieldColour(result.valid[i]));
         const QString why = QString::fromStdString(reasons[i]);

@@ -50,7 +50,7 @@ TEST(Design, JohnsonRoundBarInUsUnits) {
     EXPECT_NEAR(c.designLoad / kip, 30.006, 2e-3);
 }
 
-// The spec's steel square 10 x 10, 100 long, clamped at both ends, of S235.
+// The steel square 10 x 10, 100 long, clamped at both ends, of S235.
 TEST(Design, SquareColumnOfS235) {
     const double area = 100, radius = 10 / std::sqrt(12.0), lambda = 0.5 * 100 / radius;
     const ColumnDesign c =
