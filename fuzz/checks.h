@@ -57,8 +57,11 @@ inline bool IsFixedText(const std::string& t) {
     return i > start && i + 2 == t.size() && t[i] == '.' && IsDigit(t[i + 1]);
 }
 
+// The value's text is made only on failure: formatting it for every check would cost the
+// search most of its speed.
 inline void RequireFinite(double v, const char* what) {
-    Require(std::isfinite(v), what, std::to_string(v));
+    if (!std::isfinite(v))
+        Fail(what, std::to_string(v));
 }
 
 // Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing
