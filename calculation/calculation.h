@@ -5,6 +5,7 @@
 // its stage, a sheet or a copy evaluates the whole calculation through Evaluate.
 #include "bending/beam_line.h"
 #include "bending/bending.h"
+#include "bending/free_bending.h"
 #include "buckling/buckling.h"
 #include "design/design.h"
 #include "material/material.h"
@@ -155,10 +156,11 @@ struct BeamEvaluation {
     ExplainedBending bending;
     BeamLine line;
     ExplainedBendingCheck check; // against the strength and the chosen span limit
+    FreeBending free;            // the angle free to bend sideways
 };
 
 // Stage: the beam, from the load texts, case and span limit of the calculation and E, I, W,
-// L and the strength of the element state.
+// L, the strength and, for a section with a product of inertia, its axes of the element state.
 BeamEvaluation EvaluateBeam(const Calculation& calculation, const ElementState& element);
 
 // The column: Euler about both axes, and its design by the chosen method.

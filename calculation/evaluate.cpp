@@ -1,4 +1,5 @@
 // The stages of a calculation and their chain.
+#include "bending/load_cases.h"
 #include "calculation/calculation.h"
 #include "number/number.h"
 
@@ -109,6 +110,14 @@ BeamEvaluation EvaluateBeam(const Calculation& calculation, const ElementState& 
     const BendingResult& r = beam.bending.result;
     beam.check = ExplainBendingCheck(r.stress, r.deflection, element.length, element.strength,
                                      element.brittle, calculation.deflectionLimit);
+    const bending::Stage stage =
+        r.fault == Fault::None ? bending::Reached(FactsOf(calculation.loadCase), beam.bending.input)
+                               : bending::Stage::None;
+    const AxisValues& a = element.axes;
+    beam.free = ExplainFreeBending({element.section.inertia, a.inertiaZ, a.product, a.principalMax,
+                                    a.principalMin, a.freeModulus},
+                                   r.moment, stage >= bending::Stage::Stress, r.deflection,
+                                   stage == bending::Stage::Deflection);
     return beam;
 }
 

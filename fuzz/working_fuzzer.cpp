@@ -45,6 +45,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            "the working shows the label", text);
         RequireText(zolk::WorkingText(shown, zolk::Prose::OneLine), "one-line working");
     }
+    // The angle free to bend sideways: its three workings and the note that shows them.
+    const zolk::FreeBending& free = e.beam.free;
+    for (const auto& [working, quantity] : {std::pair{&free.stress, zolk::Quantity::Stress},
+                                            std::pair{&free.vertical, zolk::Quantity::Length},
+                                            std::pair{&free.sideways, zolk::Quantity::Length}}) {
+        const zolk::Working shown = zolk::ShownIn(*working, quantity, c.units);
+        const std::string text = zolk::WorkingText(shown);
+        RequireText(text, "the free member's working");
+        fuzzcheck::Require(!free.applies ||
+                               text.find("= " + zolk::LabelText(shown)) != std::string::npos,
+                           "the free member's working shows its value", text);
+    }
+    const std::string note = zolk::FreeBendingNote(free, c.units);
+    RequireText(note, "the free member's note");
+    fuzzcheck::Require(free.applies == !note.empty(), "a note exactly where it applies", note);
     RequireText(e.beam.check.verdict, "the beam's verdict");
     RequireText(e.column.design.verdict, "the column's verdict");
     RequireText(e.column.design.validity, "the column's validity");

@@ -83,6 +83,9 @@ AxisValues Complete(const section::SecondAxis& s, const SectionValues& v) {
         if (degrees > 90)
             degrees -= 180;
         a.weakAxisAngle = degrees;
+        // (I Iz - Iyz^2) / (Iz reach), with I1 I2 for the numerator as above.
+        if (s.reach > 0)
+            a.freeModulus = a.principalMax / s.inertiaZ * a.principalMin / s.reach;
     }
     a.radiusY = std::sqrt(v.inertia / v.area);
     a.radiusZ = std::sqrt(s.inertiaZ / v.area);

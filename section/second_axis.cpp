@@ -39,6 +39,15 @@ template <std::size_t N> SecondAxis FromPlates(const Plate (&plates)[N], double 
         a.product += p.area() * dx * dy;
     }
     a.modulusZ = a.inertiaZ / std::max(a.centroidFromLeft, w - a.centroidFromLeft);
+    // A linear function of x and y peaks over the plates at one of their corners.
+    if (a.product != 0) {
+        const double slope = a.product / a.inertiaZ;
+        for (const Plate& p : plates)
+            for (const double x : {p.x0, p.x1})
+                for (const double y : {p.y0, p.y1})
+                    a.reach = std::max(a.reach, std::fabs((y - a.centroidFromBottom) -
+                                                          slope * (x - a.centroidFromLeft)));
+    }
     return a;
 }
 
@@ -150,6 +159,7 @@ SecondAxis SideTProfileAxes(const Dimensions& d) {
     // Symmetric about the bending axis: no product, the centroid at mid-height.
     a.centroidFromBottom = 0.5 * h;
     a.product = 0;
+    a.reach = 0;
     return a;
 }
 
@@ -168,6 +178,7 @@ SecondAxis CProfileAxes(const Dimensions& d) {
     SecondAxis a = FromPlates(plates, w);
     a.centroidFromBottom = 0.5 * h;
     a.product = 0;
+    a.reach = 0;
     return a;
 }
 

@@ -41,6 +41,11 @@ struct AxisValues {
     double radiusY = 0;            // sqrt(I / A): about the horizontal axis, mm
     double radiusZ = 0;            // sqrt(Iz / A), mm
     double radiusMin = 0;          // sqrt(I2 / A), mm
+    // With a product of inertia: W of bending about the horizontal axis when the member is
+    // free to bend sideways, (I Iz - Iyz^2) / max |Iz y - Iyz x| over the section's corners
+    // (x, y from the centroid), so that the peak stress is |M| / Wf. mm^3; 0 without a product,
+    // where W itself holds.
+    double freeModulus = 0;
 };
 
 // Every value of a section by name, with its quantity: the one list that the rescue of the
@@ -63,8 +68,9 @@ enum class SectionValue : std::uint8_t {
     RadiusY,
     RadiusZ,
     RadiusMin,
+    FreeModulus,
 };
-inline constexpr int kSectionValueCount = 16;
+inline constexpr int kSectionValueCount = 17;
 
 struct SectionValueRow {
     SectionValue id;
@@ -90,6 +96,7 @@ inline constexpr std::array<SectionValueRow, kSectionValueCount> kSectionValues{
     {SectionValue::RadiusY, Quantity::Length, {}, &AxisValues::radiusY},
     {SectionValue::RadiusZ, Quantity::Length, {}, &AxisValues::radiusZ},
     {SectionValue::RadiusMin, Quantity::Length, {}, &AxisValues::radiusMin},
+    {SectionValue::FreeModulus, Quantity::SectionModulus, {}, &AxisValues::freeModulus},
 }};
 
 static_assert([] {

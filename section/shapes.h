@@ -57,6 +57,10 @@ struct SecondAxis {
     double inertiaZ = 0;
     double modulusZ = 0;
     double product = 0;
+    // With a product: the largest |y - (Iyz / Iz) x| over the section's corners, x and y from
+    // the centroid (x right, y up); the stress of bending about the horizontal axis, free to
+    // bend sideways, peaks where this does. mm; 0 without a product.
+    double reach = 0;
 };
 using SecondAxisOf = SecondAxis(const Dimensions& d);
 using SecondAxisFunction = SecondAxisOf*;

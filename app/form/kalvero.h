@@ -158,8 +158,10 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // The calculation's file, empty while it has none, and whether the window differs from it.
     const QString& CalculationPath() const { return filePath_; }
     bool IsModified() const;
-    // The lines the Disclaimer page's copy gives: every page's choice, inputs and results.
+    // The lines the Disclaimer page's copy gives: every page's copy under a heading line.
     QString AllResultLines() const;
+    // The inputs as the fields, choices and buttons hold them.
+    zolk::Calculation CurrentCalculation() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -189,16 +191,21 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void WireSheet();
     // The mass per length of the section as last evaluated, on the Material page.
     void WriteMass();
-    // The inputs as the fields, choices and buttons hold them.
-    zolk::Calculation CurrentCalculation() const;
+    // The note on the angle free to bend sideways, in the shown units, with its working.
+    void WriteFreeBending();
     // The calculation as it stands, evaluated afresh.
     zolk::Sheet CurrentSheet() const;
     // A stage's results as the window shows them, each with its working, in the order of the
     // results table, leaving out a label the page hides (xm where it means nothing).
     QList<zolk::SheetLine> SheetResults(const zolk::Evaluation& evaluation,
                                         zolk::ResultStage stage) const;
-    // One result as the sheet and the copy give it: name, label text, unit and working.
+    // One result as the sheet and the copy give it: name, label text, unit and working, and
+    // for the copy its value at full precision.
     zolk::SheetLine ResultLine(const zolk::Evaluation& evaluation, zolk::ResultId id) const;
+    zolk::SheetLine WorkingLine(const QString& name, const zolk::Working& working,
+                                zolk::Quantity quantity) const;
+    // A page's copy: its choice, inputs and results, and the check that belongs to it.
+    QString PageResultLines(const zolk::Sheet& sheet, int page) const;
     // The chosen shape's picture, the finer drawing where there is one.
     QImage SectionPicture() const;
     void OnFocusChanged(QWidget* old, QWidget* now);
@@ -278,6 +285,7 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     bool switchingUnits_ = false;
     // Each result's working as last written, in the core's units.
     std::array<zolk::Working, zolk::kResultCount> written_;
+    zolk::FreeBending free_; // as last evaluated, for the note
     std::array<bool, zolk::kResultCount> isWritten_{};
     // The caption label of each field and result, and the captions of the form description.
     QHash<const QWidget*, QLabel*> captionOf_;

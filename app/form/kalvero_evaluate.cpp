@@ -163,8 +163,22 @@ void TKalvero::EvaluateBending() {
     zolk::SetTextColour(Bending_Verdict, holds ? zolk::colours::kHolds : zolk::colours::kFails);
     Bending_Verdict->setText(QString::fromStdString(beam.check.verdict));
     BendingDiagram->setBeam(beam.line);
+    free_ = beam.free;
+    WriteFreeBending();
     ReportFault(result.fault);
     UpdateTitle();
+}
+
+void TKalvero::WriteFreeBending() {
+    Bending_AxisNote->setText(QString::fromStdString(zolk::FreeBendingNote(free_, units_)));
+    QStringList working;
+    if (free_.applies)
+        for (const auto& [w, quantity] : {std::pair{&free_.stress, zolk::Quantity::Stress},
+                                          std::pair{&free_.vertical, zolk::Quantity::Length},
+                                          std::pair{&free_.sideways, zolk::Quantity::Length}})
+            working << QString::fromStdString(
+                zolk::WorkingText(zolk::ShownIn(*w, quantity, units_)));
+    Bending_AxisNote->setToolTip(working.join(QStringLiteral("\n\n")));
 }
 
 void TKalvero::EvaluateBuckling() {

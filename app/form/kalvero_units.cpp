@@ -95,6 +95,7 @@ void TKalvero::SetUnits(zolk::UnitSystem system, bool remember) {
     for (const zolk::ResultRow& row : zolk::kResults)
         if (isWritten_[static_cast<std::size_t>(row.id)])
             WriteResult(row.id, written_[static_cast<std::size_t>(row.id)]);
+    WriteFreeBending();
     OnStrengthChange(); // the strength's caption, which names ft for a brittle material
     BendingDiagram->setUnits(system);
     for (auto [radio, shows] : {std::pair{UnitsNmm, zolk::UnitSystem::NewtonMillimetre},

@@ -43,14 +43,17 @@ zolk::SheetLine Used(const char* name, double value, zolk::Quantity quantity,
     return {QString::fromUtf8(name), Text(text), zolk::UnitText(quantity, units), {}};
 }
 
-// A result's value as its label shows it, used as the input of a later stage.
+// A result's value as its label shows it (and at full precision for the copy), used as the
+// input of a later stage.
 zolk::SheetLine UsedResult(const zolk::Evaluation& e, zolk::ResultId id, zolk::UnitSystem units) {
     const zolk::Quantity quantity = zolk::kResults[static_cast<std::size_t>(id)].quantity;
-    const zolk::Working shown = zolk::ShownIn(zolk::ResultOf(e, id), quantity, units);
+    const zolk::Working& working = zolk::ResultOf(e, id);
+    const zolk::Working shown = zolk::ShownIn(working, quantity, units);
     return {QString::fromUtf8(zolk::LabelOf(id).name),
             Text(zolk::LabelText(shown)),
             zolk::UnitText(quantity, units),
-            {}};
+            {},
+            Text(zolk::EnteredText(working.value / zolk::UnitIn(quantity, units).factor))};
 }
 
 } // namespace
@@ -85,11 +88,20 @@ zolk::Sheet TKalvero::CurrentSheet() const {
             zolk::UnitText(zolk::kInputs[static_cast<std::size_t>(id)].quantity, units_),
             {}};
     };
+    // The fields a page shows, in the order they stand on it: top to bottom, left to right.
     const auto inputs = [&](std::initializer_list<zolk::InputId> ids) {
+        QList<std::pair<QPoint, zolk::InputId>> shown;
+        for (const zolk::InputId id : ids) {
+            const QLineEdit* edit = this->*zolk::FieldOf(id).edit;
+            if (!edit->isHidden())
+                shown.append({edit->mapTo(this, QPoint(0, 0)), id});
+        }
+        std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.first.y(), a.first.x()) < std::pair(b.first.y(), b.first.x());
+        });
         QList<zolk::SheetLine> lines;
-        for (const zolk::InputId id : ids)
-            if (!(this->*zolk::FieldOf(id).edit)->isHidden())
-                lines << input(id);
+        for (const auto& [at, id] : shown)
+            lines << input(id);
         return lines;
     };
     const zolk::SheetLine modulus = Used(zolk::FieldOf(zolk::InputId::CustomModulus).name,
@@ -131,6 +143,22 @@ zolk::Sheet TKalvero::CurrentSheet() const {
     beam.inputs << modulus << UsedResult(e, zolk::ResultId::Inertia, units_)
                 << UsedResult(e, zolk::ResultId::Modulus, units_) << length;
     beam.results = SheetResults(e, zolk::ResultStage::Beam);
+
+    // The angle free to bend sideways, after what holds while it is held.
+    const zolk::FreeBending& free = e.beam.free;
+    if (free.applies) {
+        beam.results << zolk::SheetLine{QStringLiteral("Sideways bending"),
+                                        QStringLiteral("These results hold when the member is "
+                                                       "held against sideways bending."),
+                                        QString(),
+                                        {}};
+        beam.results << WorkingLine(QStringLiteral("Free to bend, peak stress"), free.stress,
+                                    zolk::Quantity::Stress)
+                     << WorkingLine(QStringLiteral("Free to bend, vertical deflection"),
+                                    free.vertical, zolk::Quantity::Length)
+                     << WorkingLine(QStringLiteral("Free to bend, sideways deflection"),
+                                    free.sideways, zolk::Quantity::Length);
+    }
 
     zolk::SheetPart& column = sheet.parts[zolk::kSheetBuckling];
     column.choiceName = QStringLiteral("End conditions");
@@ -186,11 +214,22 @@ zolk::Sheet TKalvero::CurrentSheet() const {
 }
 
 zolk::SheetLine TKalvero::ResultLine(const zolk::Evaluation& evaluation, zolk::ResultId id) const {
-    const zolk::Quantity quantity = zolk::kResults[static_cast<std::size_t>(id)].quantity;
-    const zolk::Working shown = zolk::ShownIn(zolk::ResultOf(evaluation, id), quantity, units_);
+    return WorkingLine(QString::fromUtf8(zolk::LabelOf(id).name), zolk::ResultOf(evaluation, id),
+                       zolk::kResults[static_cast<std::size_t>(id)].quantity);
+}
+
+zolk::SheetLine TKalvero::WorkingLine(const QString& name, const zolk::Working& working,
+                                      zolk::Quantity quantity) const {
+    const zolk::Working shown = zolk::ShownIn(working, quantity, units_);
+    const QString label = Text(zolk::LabelText(shown));
+    // A spreadsheet takes the value itself, not the label's four digits.
+    const QString exact =
+        label == QStringLiteral("—")
+            ? label
+            : Text(zolk::EnteredText(working.value / zolk::UnitIn(quantity, units_).factor));
     // The sheet wraps the sentences to its columns itself.
-    return {QString::fromUtf8(zolk::LabelOf(id).name), Text(zolk::LabelText(shown)),
-            zolk::UnitText(quantity, units_), Text(zolk::WorkingText(shown, zolk::Prose::OneLine))};
+    return {name, label, zolk::UnitText(quantity, units_),
+            Text(zolk::WorkingText(shown, zolk::Prose::OneLine)), exact};
 }
 
 QList<zolk::SheetLine> TKalvero::SheetResults(const zolk::Evaluation& evaluation,
@@ -206,19 +245,22 @@ QList<zolk::SheetLine> TKalvero::SheetResults(const zolk::Evaluation& evaluation
     return lines;
 }
 
-void TKalvero::CopyResults() {
-    const zolk::Sheet sheet = CurrentSheet();
-    const auto pages = Pages();
-    QString text;
+QString TKalvero::PageResultLines(const zolk::Sheet& sheet, int page) const {
     // Each page with the check that belongs to it.
     const std::array<int, 4> checkOf{zolk::kCheckMaterial, -1, zolk::kCheckBending,
                                      zolk::kCheckColumn};
+    QString text = zolk::ResultLines(sheet.parts[page]);
+    if (checkOf[page] >= 0)
+        text += zolk::ResultLines(sheet.checks[checkOf[page]]);
+    return text;
+}
+
+void TKalvero::CopyResults() {
+    const auto pages = Pages();
+    QString text;
     for (int p = 0; p < 4; ++p)
-        if (!pages[p]->isHidden()) {
-            text = zolk::ResultLines(sheet.parts[p]);
-            if (checkOf[p] >= 0)
-                text += zolk::ResultLines(sheet.checks[checkOf[p]]);
-        }
+        if (!pages[p]->isHidden())
+            text = PageResultLines(CurrentSheet(), p);
     // The Disclaimer page has no results of its own: it copies the whole calculation.
     if (!pages[4]->isHidden())
         text = AllResultLines();
@@ -228,10 +270,9 @@ void TKalvero::CopyResults() {
 QString TKalvero::AllResultLines() const {
     const zolk::Sheet sheet = CurrentSheet();
     QString text;
-    for (const zolk::SheetPart& part : sheet.parts)
-        text += zolk::ResultLines(part);
-    for (const zolk::SheetPart& part : sheet.checks)
-        text += zolk::ResultLines(part);
+    // A heading line per page, in the three columns of the rest.
+    for (int p = 0; p < 4; ++p)
+        text += sheet.parts[p].title + QStringLiteral("\t\t\n") + PageResultLines(sheet, p);
     return text;
 }
 

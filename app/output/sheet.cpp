@@ -15,7 +15,8 @@ QString ResultLines(const SheetPart& part) {
     QString text = part.choiceName + tab + part.choice + tab + QLatin1Char('\n');
     for (const QList<SheetLine>* lines : {&part.inputs, &part.results})
         for (const SheetLine& line : *lines)
-            text += line.name + tab + line.value + tab + line.unit + QLatin1Char('\n');
+            text += line.name + tab + (line.exact.isEmpty() ? line.value : line.exact) + tab +
+                    line.unit + QLatin1Char('\n');
     return text;
 }
 

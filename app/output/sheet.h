@@ -19,6 +19,8 @@ struct SheetLine {
     QString value;   // as the window shows it, or as entered
     QString unit;    // may be empty
     QString working; // how a result was made; empty for an input
+    QString exact{}; // a result's value as the shortest text that reads back to its double;
+                     // empty: the value as shown
 };
 
 struct SheetPart {
@@ -44,7 +46,8 @@ struct Sheet {
     QStringList disclaimer;
 };
 
-// One line "name<TAB>value<TAB>unit" for the choice, each input and each result of the part.
+// One line "name<TAB>value<TAB>unit" for the choice, each input and each result of the part,
+// a result at full precision.
 QString ResultLines(const SheetPart& part);
 
 // Paints the sheet on one page of the device (an A4 PDF writer): title and date, the

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 using namespace guitest;
 
@@ -145,14 +146,28 @@ class CalculationTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
                         Qt::ControlModifier | Qt::ShiftModifier);
         const QString copied = QApplication::clipboard()->text();
-        for (const QString& value :
-             {Text(Form(), "Geom_Area") + "\tmm²\n", Text(Form(), "Bending_M") + "\tN·mm\n",
-              Text(Form(), "Buck_WeakLoad") + "\tN\n"})
-            QVERIFY2(copied.contains("\t" + value), qPrintable(value + " in\n" + copied));
-        for (const Shown& shown : kShown)
-            if (!Find(Form(), shown.label)->isHidden())
-                QVERIFY2(copied.contains("\t" + Text(Form(), shown.label) + "\t"),
-                         qPrintable(QString(shown.label) + " in\n" + copied));
+        // The copy carries every digit: each shown value reads back to exactly its double.
+        const QList<QStringList> rows = CopiedRows(copied);
+        for (const Shown& shown : kShown) {
+            if (Find(Form(), shown.label)->isHidden() || Text(Form(), shown.label) == "—")
+                continue;
+            const double value = zolk::ResultOf(e, shown.id).value;
+            const bool found = std::any_of(rows.begin(), rows.end(), [&](const QStringList& row) {
+                return row.size() == 3 && row[1].toDouble() == value && !row[2].isNull();
+            });
+            QVERIFY2(
+                found,
+                qPrintable(
+                    QString("%1 (%2) in\n%3").arg(shown.label).arg(value, 0, 'g', 17).arg(copied)));
+        }
+        for (const auto& [name, unit] :
+             {std::pair{"Area", "mm²"}, std::pair{"Bending Moment", "N·mm"},
+              std::pair{"Weakest-Axis Load", "N"}})
+            QVERIFY2(std::any_of(rows.begin(), rows.end(),
+                                 [&](const QStringList& row) {
+                                     return row.size() == 3 && row[0] == name && row[2] == unit;
+                                 }),
+                     qPrintable(QString(name) + " in\n" + copied));
 
         // Which axis buckles first, as the Buckling page says it.
         const QString governs = Text(Form(), "Buck_Governs");

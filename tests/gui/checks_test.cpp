@@ -4,7 +4,10 @@
 // a cantilever with F = 100 at its end (sigma = 240, delta = 0.5714).
 #include "gui_support.h"
 
+#include "app/form/entry.h"
+
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
 #include <numbers>
@@ -30,6 +33,8 @@ class ChecksTest : public QObject {
     QLineEdit* Edit(const char* name) { return Find<QLineEdit>(Form(), name); }
 
   private slots:
+    // The window's own style and font, so that texts are measured as they are shown.
+    void initTestCase() { zolk::ApplyLook(); }
     void init() { form_ = ShowNewForm(); }
     void cleanup() { form_.reset(); }
 
@@ -210,6 +215,57 @@ class ChecksTest : public QObject {
         QCOMPARE(Text(Form(), "Buck_Util"), QString("—"));
         Retype(Edit("Buck_Axial"), "");
         QCOMPARE(Background(Edit("Buck_Axial")), kValid);
+    }
+    // An angle 50 x 50 x 5 as a cantilever: the page says that its results hold while the
+    // member is held against sideways bending, and what it reaches free to bend, found by hand
+    // as 1.30 times the stress and 1.54 times the deflection, moving towards its horizontal leg.
+    void theFreeAngleNote() {
+        Press(Find(Form(), "GeometryTab"));
+        Press(Find(Form(), "Lprofile"));
+        for (const auto& [field, text] :
+             {std::pair{"h", "50"}, std::pair{"w", "50"}, std::pair{"t1", "5"},
+              std::pair{"t2", "5"}, std::pair{"Len", "1000"}})
+            Retype(Edit(field), text);
+        Press(Find(Form(), "BendingTab"));
+        Press(Find(Form(), "CantiConc"));
+        Retype(Edit("Bending_F"), "300");
+        auto* note = Find<QLabel>(Form(), "Bending_AxisNote");
+        QVERIFY(note->isVisible());
+        const QStringList lines = note->text().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QString("These results hold when the member is held against sideways "
+                                   "bending."));
+        const QRegularExpression free("^Free to bend: σ (\\S+) N/mm², δ (\\S+) mm down, (\\S+) mm "
+                                      "to the right$");
+        const QRegularExpressionMatch m = free.match(lines[1]);
+        QVERIFY2(m.hasMatch(), qPrintable(lines[1]));
+        const double stress = Text(Form(), "Bending_sig").toDouble();
+        const double deflection = Text(Form(), "Bending_delta").toDouble();
+        QVERIFY(std::fabs(m.captured(1).toDouble() / stress - 1.30) < 0.01);
+        QVERIFY(std::fabs(m.captured(2).toDouble() / deflection - 1.54) < 0.01);
+        QVERIFY(m.captured(3).toDouble() > 0);
+        // Wholly on the page, and its working in the tooltip.
+        QVERIFY(note->parentWidget()->rect().contains(note->geometry()));
+        QVERIFY2(note->fontMetrics().horizontalAdvance(lines[1]) <= note->width(),
+                 qPrintable(QString::number(note->fontMetrics().horizontalAdvance(lines[1]))));
+        QVERIFY2(note->toolTip().contains("δv = δ·I·Iz / (I·Iz − Iyz²)"),
+                 qPrintable(note->toolTip()));
+
+        // In kip and inch the note follows, without an evaluation.
+        Press(Find(Form(), "MaterialTab"));
+        Press(Find(Form(), "UnitsUs"));
+        QVERIFY2(note->text().contains(" ksi, δ ") && note->text().endsWith(" in to the right"),
+                 qPrintable(note->text()));
+        QVERIFY(note->fontMetrics().horizontalAdvance(note->text().split('\n')[1]) <=
+                note->width());
+        Press(Find(Form(), "UnitsNmm"));
+
+        // A symmetric section has no note.
+        Press(Find(Form(), "GeometryTab"));
+        Press(Find(Form(), "Rect"));
+        Press(Find(Form(), "BendingTab"));
+        QCOMPARE(note->text(), QString());
+        QCOMPARE(note->toolTip(), QString());
     }
 };
 

@@ -37,7 +37,7 @@ class DiagramTest : public FormTest {
         QVERIFY(Find(Form(), "BendingF")->isAncestorOf(diagram));
         QCOMPARE(diagram->parentWidget()->objectName(), QString("DiagramsGroup"));
         // Below the strength check, to the foot of the page.
-        QCOMPARE(diagram->parentWidget()->geometry(), QRect(16, 504, 465, 261));
+        QCOMPARE(diagram->parentWidget()->geometry(), QRect(16, 532, 465, 233));
         QVERIFY(!diagram->isVisible());
         Press(Find(Form(), "BendingTab"));
         QVERIFY(diagram->isVisible());

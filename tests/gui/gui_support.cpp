@@ -9,7 +9,9 @@
 #include "app/widgets/picture_box.h"
 
 #include <QLabel>
+#include <QSettings>
 #include <QtTest>
+#include <cmath>
 
 namespace guitest {
 
@@ -170,6 +172,8 @@ void FormTest::initTestCase() {
 }
 
 void FormTest::init() {
+    // Each test starts as a first start: nothing remembered from an earlier test or run.
+    QSettings().clear();
     form = ShowNewForm();
     QVERIFY(form);
     QApplication::setActiveWindow(form.get());
@@ -195,6 +199,27 @@ QString PdfText(const QString& path) {
     if (!process.waitForFinished(30000))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace guitest
+
+namespace guitest {
+
+QList<QStringList> CopiedRows(const QString& copied) {
+    QList<QStringList> rows;
+    for (const QString& line : copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        rows << line.split(QLatin1Char('\t'));
+    return rows;
+}
+
+double CopiedValue(const QString& copied, const QString& name) {
+    for (const QStringList& row : CopiedRows(copied))
+        if (row.size() == 3 && row[0] == name) {
+            bool ok = false;
+            const double value = row[1].toDouble(&ok);
+            return ok ? value : std::nan("");
+        }
+    return std::nan("");
 }
 
 } // namespace guitest

@@ -45,6 +45,12 @@ QString PdfText(const QString& path);
 int ShownPicture(TKalvero& form, const char* button);
 bool ShowsDown(TKalvero& form, const char* button);
 
+// The rows of a copy: name, value and unit of each line.
+QList<QStringList> CopiedRows(const QString& copied);
+// The value column of the first row of that name, read as a number: the copy carries
+// every digit of a result. NaN where there is no such row or no number.
+double CopiedValue(const QString& copied, const QString& name);
+
 inline const QColor kValid(192, 192, 192);
 inline const QColor kInvalid(255, 0, 128);
 

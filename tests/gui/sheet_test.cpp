@@ -5,6 +5,8 @@
 // steel, L = 100, a cantilever with F = 100 at its end, a column clamped and free.
 #include "gui_support.h"
 
+#include "calculation/calculation.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 
 using namespace guitest;
 
@@ -99,50 +102,109 @@ class SheetTest : public FormTest {
         QVERIFY(Sentences(Form(), "Bending_M").contains("s must be a number from 0 to 100"));
     }
 
+    // A page's copy: its choice, then its fields and results, one "name, value, unit" row
+    // each; a result with every digit, so that it reads back to the value worked out by hand.
     void copyPutsThePageOnTheClipboard_data() {
         QTest::addColumn<QString>("tab");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QList<QStringList>>("texts"); // rows as they must read
+        QTest::addColumn<QList<double>>("values");     // then these results, in order
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("units");
         QTest::addRow("Material") << "MaterialTab"
-                                  << "Material\tSteel\t\nYoung's Modulus\t210000\tN/mm²\n";
+                                  << QList<QStringList>{{"Material", "Steel", ""},
+                                                        {"Young's Modulus", "210000", "N/mm²"}}
+                                  << QList<double>{} << QStringList{} << QStringList{};
         QTest::addRow("Geometry") << "GeometryTab"
-                                  << "Shape\tTriangle\t\nh\t10\tmm\nw\t10\tmm\nLength, L\t100\tmm\n"
-                                     "Area\t" +
-                                         E(kArea) + "\tmm²\nMoment of Inertia\t" + E(kInertia) +
-                                         "\tmm⁴\nSection Modulus\t" + E(kModulus) +
-                                         "\tmm³\nPolar Moment of Inertia\t" +
-                                         E(kW * kW * kW * kW / 46.19) +
-                                         "\tmm⁴\nPolar Section Modulus\t" + E(kW * kW * kW / 20) +
-                                         "\tmm³\n";
+                                  << QList<QStringList>{{"Shape", "Triangle", ""},
+                                                        {"w", "10", "mm"}, // w stands above h
+                                                        {"h", "10", "mm"},
+                                                        {"Length, L", "100", "mm"}}
+                                  << QList<double>{kArea, kInertia, kModulus,
+                                                   kW * kW * kW * kW / 46.19, kW * kW * kW / 20}
+                                  << QStringList{"Area", "Moment of Inertia", "Section Modulus",
+                                                 "Polar Moment of Inertia", "Polar Section Modulus"}
+                                  << QStringList{"mm²", "mm⁴", "mm³", "mm⁴", "mm³"};
         QTest::addRow("Bending")
             << "BendingTab"
-            << "Load case\tCantilever, point load at the free end\t\nForce, F\t100\tN\n"
-               "Young's Modulus\t210000\tN/mm²\nMoment of Inertia\t" +
-                   E(kInertia) + "\tmm⁴\nSection Modulus\t" + E(kModulus) +
-                   "\tmm³\nLength, L\t100\tmm\nBending Moment\t" + E(kMoment) + "\tN·mm\nStress\t" +
-                   E(kStress) + "\tN/mm²\nDeflection\t" + E(kDeflection) + "\tmm\n";
-        QTest::addRow("Buckling")
-            << "BucklingTab"
-            << "End conditions\tClamped base, free top\t\nYoung's Modulus\t210000\tN/mm²\n"
-               "Area\t" +
-                   E(kArea) + "\tmm²\nMoment of Inertia\t" + E(kInertia) +
-                   "\tmm⁴\nLength, L\t100\tmm\nCritical Load\t" + E(kLoad) +
-                   "\tN\nBuckling Stress\t" + E(kLoad / kArea) + "\tN/mm²\n";
+            << QList<QStringList>{{"Load case", "Cantilever, point load at the free end", ""},
+                                  {"Force, F", "100", "N"},
+                                  {"Young's Modulus", "210000", "N/mm²"}}
+            << QList<double>{kInertia, kModulus, kL, kMoment, kStress, kDeflection}
+            << QStringList{"Moment of Inertia", "Section Modulus", "Length, L",
+                           "Bending Moment",    "Stress",          "Deflection"}
+            << QStringList{"mm⁴", "mm³", "mm", "N·mm", "N/mm²", "mm"};
+        QTest::addRow("Buckling") << "BucklingTab"
+                                  << QList<QStringList>{{"End conditions", "Clamped base, free top",
+                                                         ""},
+                                                        {"Young's Modulus", "210000", "N/mm²"}}
+                                  << QList<double>{kArea, kInertia, kL, kLoad, kLoad / kArea}
+                                  << QStringList{"Area", "Moment of Inertia", "Length, L",
+                                                 "Critical Load", "Buckling Stress"}
+                                  << QStringList{"mm²", "mm⁴", "mm", "N", "N/mm²"};
     }
     void copyPutsThePageOnTheClipboard() {
         QFETCH(QString, tab);
-        QFETCH(QString, expected);
+        QFETCH(QList<QStringList>, texts);
+        QFETCH(QList<double>, values);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, units);
         Press(Find(Form(), qPrintable(tab)));
         QApplication::clipboard()->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
                         Qt::ControlModifier | Qt::ShiftModifier);
         const QString copied = QApplication::clipboard()->text();
-        QVERIFY2(copied.startsWith(expected), qPrintable(copied));
+        const QList<QStringList> rows = CopiedRows(copied);
         // Each line is name, value and unit.
-        for (const QString& line : copied.split('\n', Qt::SkipEmptyParts))
-            QCOMPARE(line.count('\t'), 2);
+        for (const QStringList& row : rows)
+            QVERIFY2(row.size() == 3, qPrintable(row.join('|')));
+        QVERIFY2(rows.size() >= texts.size() + values.size(), qPrintable(copied));
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            QCOMPARE(rows[i], texts[i]);
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const QStringList& row = rows[texts.size() + i];
+            QCOMPARE(row[0], names[i]);
+            QCOMPARE(row[2], units[i]);
+            // Every digit: far past the label's four.
+            QVERIFY2(std::fabs(row[1].toDouble() - values[i]) <= 1e-13 * std::fabs(values[i]),
+                     qPrintable(row.join('|')));
+        }
     }
 
-    // The Disclaimer page has no results of its own: it copies every page, in page order.
+    // The copy's values are the calculation's own doubles: each reads back to exactly the
+    // value a fresh evaluation of the same inputs gives, in the shown units too.
+    void copiedValuesReadBackExactly() {
+        Press(Find(Form(), "GeometryTab"));
+        Retype(Edit("h"), "7");
+        Retype(Edit("w"), "3.3");
+        Retype(Edit("Len"), "1234.5");
+        // Ending in N and mm, which the next test starts with: the choice is remembered.
+        for (const auto& [units, factor] :
+             {std::pair{"UnitsUs", zolk::kKipInN * zolk::kFootInMm}, std::pair{"UnitsNmm", 1.0}}) {
+            Press(Find(Form(), "MaterialTab"));
+            Press(Find(Form(), units));
+            Press(Find(Form(), "DisclaimerTab"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+            const QString copied = QApplication::clipboard()->text();
+            const zolk::Evaluation e = zolk::Evaluate(Form().CurrentCalculation());
+            const double moment = zolk::ResultOf(e, zolk::ResultId::Moment).value / factor;
+            QCOMPARE(CopiedValue(copied, "Bending Moment"), moment);
+            if (factor == 1) {
+                QCOMPARE(CopiedValue(copied, "Area"),
+                         zolk::ResultOf(e, zolk::ResultId::Area).value);
+                QCOMPARE(CopiedValue(copied, "Critical Load"),
+                         zolk::ResultOf(e, zolk::ResultId::CriticalLoad).value);
+                QCOMPARE(CopiedValue(copied, "Stress"),
+                         zolk::ResultOf(e, zolk::ResultId::Stress).value);
+            }
+            // Not the label's rounding.
+            QVERIFY(QString::number(CopiedValue(copied, "Area"), 'E', 3) !=
+                    QString::number(CopiedValue(copied, "Area"), 'g', 17));
+        }
+    }
+
+    // The Disclaimer page has no results of its own: it copies every page, in page order,
+    // each under a heading line.
     void copyOnTheDisclaimerPageTakesEveryPage() {
         Press(Find(Form(), "DisclaimerTab"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
@@ -150,14 +212,42 @@ class SheetTest : public FormTest {
         const QString copied = QApplication::clipboard()->text();
         qsizetype at = -1;
         for (const QString& line :
-             QStringList{"Material\tSteel\t\n", "Shape\tTriangle\t\n",
-                         "Load case\tCantilever, point load at the free end\t\n",
-                         "End conditions\tClamped base, free top\t\n",
-                         "Critical Load\t" + E(kLoad) + "\tN\n"}) {
-            const qsizetype found = copied.indexOf(line);
+             QStringList{"Material\t\t\n", "Material\tSteel\t\n", "Geometry\t\t\n",
+                         "Shape\tTriangle\t\n", "Bending\t\t\n",
+                         "Load case\tCantilever, point load at the free end\t\n", "Buckling\t\t\n",
+                         "End conditions\tClamped base, free top\t\n", "Critical Load\t"}) {
+            const qsizetype found = copied.indexOf(line, at + 1);
             QVERIFY2(found > at, qPrintable(line + " in\n" + copied));
             at = found;
         }
+        QVERIFY(copied.startsWith("Material\t\t\n"));
+        QVERIFY(std::fabs(CopiedValue(copied, "Critical Load") - kLoad) <= 1e-12 * kLoad);
+    }
+
+    // The fields in the order they stand on the page, whatever the order of their names.
+    void copiedFieldsStandInScreenOrder() {
+        Press(Find(Form(), "GeometryTab"));
+        Press(Find(Form(), "Circle"));
+        Press(Find(Form(), "BendingTab"));
+        Press(Find(Form(), "BeampConc"));
+        Press(Find(Form(), "DisclaimerTab"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        const QStringList fields{"r1", "r2", "Length, L", "Force, F", "Position, s"};
+        QStringList order;
+        for (const QStringList& row : CopiedRows(QApplication::clipboard()->text()))
+            if (fields.contains(row[0]) && !order.contains(row[0]))
+                order << row[0];
+        // As the pages place them: r1 over r2, then L; F left of s.
+        const auto y = [this](const char* name) {
+            return Find(Form(), name)->mapTo(&Form(), QPoint()).y();
+        };
+        const auto x = [this](const char* name) {
+            return Find(Form(), name)->mapTo(&Form(), QPoint()).x();
+        };
+        QVERIFY(y("r1") < y("r2") && y("r2") < y("Len"));
+        QVERIFY(y("Bending_F") == y("Bending_s") && x("Bending_F") < x("Bending_s"));
+        QCOMPARE(order, fields);
     }
 
     void copyFromTheContextMenu() {
@@ -177,8 +267,9 @@ class SheetTest : public FormTest {
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, group->mapToGlobal(at));
         QApplication::sendEvent(group, &event);
         QVERIFY(shown);
-        QVERIFY2(QApplication::clipboard()->text().contains("Critical Load\t" + E(kLoad) + "\tN\n"),
-                 qPrintable(QApplication::clipboard()->text()));
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(std::fabs(CopiedValue(copied, "Critical Load") - kLoad) <= 1e-12 * kLoad,
+                 qPrintable(copied));
     }
 
     // Ctrl+C in a field still copies the field's selected text.
