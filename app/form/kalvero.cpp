@@ -85,6 +85,7 @@ TKalvero::TKalvero(QWidget* parent, const QString& pictureRoot)
     BuildMenu();
     setAcceptDrops(true);
     ShowRememberedUnits();
+    ShowRememberedContrast();
 }
 
 void TKalvero::showEvent(QShowEvent* event) {
@@ -305,6 +306,7 @@ void TKalvero::KeepOnScreen(const QWidget* focused) {
 
 void TKalvero::OnFocusChanged(QWidget* old, QWidget* now) {
     KeepOnScreen(now);
+    MarkFocusedMaterial();
     if (showingPage_ || !old || !now || old->window() != this || now->window() != this)
         return;
     const auto entered = [&](QWidget* page) {

@@ -158,6 +158,10 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // The calculation's file, empty while it has none, and whether the window differs from it.
     const QString& CalculationPath() const { return filePath_; }
     bool IsModified() const;
+    // Result texts and diagram strokes in tints that read at 4.5:1 on the page grey, and a
+    // visible focus mark on the material buttons; remembered for the next start.
+    void SetHighContrast(bool on, bool remember = true);
+    bool HighContrast() const { return highContrast_; }
     // The lines the Disclaimer page's copy gives: every page's copy under a heading line.
     QString AllResultLines() const;
     // The inputs as the fields, choices and buttons hold them.
@@ -276,6 +280,14 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     zolk::SavedCalculation start_;
     QMenu* recentMenu_ = nullptr;
     std::array<QAction*, 3> unitActions_{};
+    // High-contrast results: the option, its menu entry, and the colour each state label
+    // has by its state, which the option tints.
+    bool highContrast_ = false;
+    QAction* contrastAction_ = nullptr;
+    QHash<QWidget*, QColor> stateColours_;
+    void SetStateColour(QWidget* label, const QColor& colour);
+    void ShowRememberedContrast();
+    void MarkFocusedMaterial();
     // The units chosen at the last start, if the user ever chose other than N and mm.
     void ShowRememberedUnits();
     QString CaptionIn(const char* name, zolk::Quantity quantity, QLabel* caption) const;

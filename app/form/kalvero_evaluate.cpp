@@ -155,12 +155,11 @@ void TKalvero::EvaluateBending() {
     MaxDeflection = result.deflection;
     WriteResults(zolk::ResultStage::Beam, beam);
     const zolk::BendingCheck& check = beam.check.check;
-    zolk::SetTextColour(Bending_Util, check.stressChecked && !check.stressHolds
-                                          ? zolk::colours::kFails
-                                          : zolk::colours::kHolds);
+    SetStateColour(Bending_Util, check.stressChecked && !check.stressHolds ? zolk::colours::kFails
+                                                                           : zolk::colours::kHolds);
     const bool holds = (!check.stressChecked || check.stressHolds) &&
                        (!check.deflectionChecked || check.deflectionHolds);
-    zolk::SetTextColour(Bending_Verdict, holds ? zolk::colours::kHolds : zolk::colours::kFails);
+    SetStateColour(Bending_Verdict, holds ? zolk::colours::kHolds : zolk::colours::kFails);
     Bending_Verdict->setText(QString::fromStdString(beam.check.verdict));
     BendingDiagram->setBeam(beam.line);
     free_ = beam.free;
@@ -194,13 +193,12 @@ void TKalvero::EvaluateBuckling() {
               "N must be 0 or more (a compressive load), or empty for no check.");
     const zolk::ColumnDesign& design = column.design.design;
     Buck_Validity->setText(QString::fromStdString(column.design.validity));
-    zolk::SetTextColour(Buck_Validity, !design.applies || design.eulerHolds
-                                           ? zolk::colours::kHolds
-                                           : zolk::colours::kFails);
+    SetStateColour(Buck_Validity, !design.applies || design.eulerHolds ? zolk::colours::kHolds
+                                                                       : zolk::colours::kFails);
     Buck_Verdict->setText(QString::fromStdString(column.design.verdict));
     const bool fails = design.applies && design.loadGiven && !design.holds;
-    zolk::SetTextColour(Buck_Util, fails ? zolk::colours::kFails : zolk::colours::kHolds);
-    zolk::SetTextColour(Buck_Verdict, fails ? zolk::colours::kFails : zolk::colours::kHolds);
+    SetStateColour(Buck_Util, fails ? zolk::colours::kFails : zolk::colours::kHolds);
+    SetStateColour(Buck_Verdict, fails ? zolk::colours::kFails : zolk::colours::kHolds);
     // One box for one evaluation: the critical load's fault first.
     ReportFault(result.fault != zolk::Fault::None ? result.fault : Slenderness.fault);
     UpdateTitle();

@@ -76,6 +76,10 @@ void TKalvero::BuildMenu() {
         connect(action, &QAction::triggered, this, [this, system] { SetUnits(system); });
         unitActions_[i] = action;
     }
+    contrastAction_ = menu->addAction(QStringLiteral("&High-Contrast Results"));
+    contrastAction_->setCheckable(true);
+    contrastAction_->setChecked(highContrast_);
+    connect(contrastAction_, &QAction::toggled, this, [this](bool on) { SetHighContrast(on); });
     menu->addSeparator();
     menu->addAction(QStringLiteral("&Keyboard Shortcuts"), this, [this] {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Keyboard Shortcuts"),

@@ -1,4 +1,5 @@
 #include "app/widgets/beam_diagram.h"
+#include "app/form/palette_colours.h"
 #include "app/form/table_text.h"
 
 #include "number/number.h"
@@ -55,6 +56,15 @@ void BeamDiagram::setUnits(zolk::UnitSystem units) {
     description_ = Describe(beam_, extremes_, units_);
     setAccessibleDescription(description_.join(QLatin1Char('\n')));
     update();
+}
+
+void BeamDiagram::setHighContrast(bool on) {
+    highContrast_ = on;
+    update();
+}
+
+QColor BeamDiagram::Shown(const QColor& colour) const {
+    return highContrast_ ? zolk::ReadableOnPage(colour) : colour;
 }
 
 void BeamDiagram::setBeam(const zolk::BeamLine& beam) {
@@ -135,8 +145,8 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
         pin(right);
     else if (facts.right == zolk::Support::Clamped)
         clamp(right, 1);
-    p.setPen(QPen(kLoad, 1.5));
-    p.setBrush(kLoad);
+    p.setPen(QPen(Shown(kLoad), 1.5));
+    p.setBrush(Shown(kLoad));
     const auto arrow = [&](double x, double length, bool down) {
         const double tip = down ? beamY - 3 : beamY - 3 - length;
         const double tail = down ? beamY - 3 - length : beamY - 3;
@@ -173,10 +183,11 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
                      zolk::UnitIn(quantity, units_).factor};
     };
     const Strip strips[] = {
-        strip("Shear force V", zolk::Quantity::Force, kShear, e.shear, e.shearAt, false),
-        strip("Bending moment M", zolk::Quantity::Moment, kMoment, e.moment, e.momentAt, false),
-        strip("Deflection w", zolk::Quantity::Length, kDeflection, e.deflection, e.deflectionAt,
-              true),
+        strip("Shear force V", zolk::Quantity::Force, Shown(kShear), e.shear, e.shearAt, false),
+        strip("Bending moment M", zolk::Quantity::Moment, Shown(kMoment), e.moment, e.momentAt,
+              false),
+        strip("Deflection w", zolk::Quantity::Length, Shown(kDeflection), e.deflection,
+              e.deflectionAt, true),
     };
     const double top = kSketch, bottom = height() - kFooter;
     const double stripHeight = (bottom - top) / 3;
@@ -266,7 +277,7 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
             // On a backing of the page's grey, so that the curve never crosses the figures.
             const QRectF box(tx - 2, ty - metrics.ascent() - 1, tw + 4, metrics.height() + 2);
             p.fillRect(box, QColor(107, 107, 107, 220));
-            p.setPen(kText);
+            p.setPen(Shown(kText));
             p.drawText(QPointF(tx, ty), text);
         }
     }
@@ -281,7 +292,7 @@ void BeamDiagram::paintEvent(QPaintEvent*) {
     }
     lines << QStringLiteral("Loads and w positive downwards, M positive sagging, "
                             "V the upward forces left of x");
-    p.setPen(kText);
+    p.setPen(Shown(kText));
     double y = bottom + metrics.ascent() + 4;
     for (const QString& line : lines) {
         p.drawText(QPointF(left - 6, y), line);

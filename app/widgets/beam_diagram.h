@@ -20,6 +20,9 @@ class BeamDiagram : public QWidget {
     // The units its values are written in; N and mm at first.
     void setUnits(zolk::UnitSystem units);
 
+    // Strokes and texts in tints that read at 4.5:1 on the page grey; off at first.
+    void setHighContrast(bool on);
+
     // The description's lines, one per item: the three extremes and the reactions.
     static QStringList Describe(const zolk::BeamLine& beam, const zolk::BeamExtremes& extremes,
                                 zolk::UnitSystem units = zolk::UnitSystem::NewtonMillimetre);
@@ -33,4 +36,6 @@ class BeamDiagram : public QWidget {
     zolk::BeamExtremes extremes_;
     QStringList description_;
     zolk::UnitSystem units_ = zolk::UnitSystem::NewtonMillimetre;
+    bool highContrast_ = false;
+    QColor Shown(const QColor& colour) const;
 };

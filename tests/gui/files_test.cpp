@@ -291,7 +291,8 @@ class FilesTest : public QObject {
         QCOMPARE(entries, QStringList({"New|Ctrl+N", "Open…|Ctrl+O", "Open Recent|", "Save|Ctrl+S",
                                        "Save As…|Ctrl+Shift+S", "Export Calculation Sheet…|Ctrl+E",
                                        "Print…|Ctrl+P", "Copy Results|Ctrl+Shift+C", "Units|",
-                                       "Keyboard Shortcuts|", "About ZOLK|", "Quit|Ctrl+Q"}));
+                                       "High-Contrast Results|", "Keyboard Shortcuts|",
+                                       "About ZOLK|", "Quit|Ctrl+Q"}));
         QCOMPARE(button->accessibleName(), QString("Menu"));
     }
 
