@@ -3,6 +3,7 @@
 #include "calculation/calculation.h"
 #include "number/number.h"
 
+#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -66,8 +67,14 @@ StrengthEvaluation EvaluateStrength(const Calculation& calculation) {
 }
 
 Working MassPerLength(double density, double area) {
-    // kg/m^3 times mm^2, and 10^6 mm^2 to the m^2.
-    const double mass = density * area * 1e-6;
+    // kg/m^3 times mm^2, and 10^6 mm^2 to the m^2: the area in m^2 first, so that a density
+    // near the largest number does not overflow on the way to a mass that is in range.
+    const double mass = density * (area * 1e-6);
+    if (!std::isfinite(mass)) {
+        Working none = ResultWorking("m", Quantity::MassPerLength, 0, "—");
+        none.notes.push_back("No value: ρ·A is beyond the range of numbers.");
+        return none;
+    }
     Working w = ResultWorking("m", Quantity::MassPerLength, mass, FormatExponent(mass));
     w.formula = "ρ·A / 10⁶";
     w.terms = {{"ρ", density, true, Quantity::Density, ""},

@@ -198,6 +198,15 @@ TEST(Design, StrengthOfThePresetsAndEnteredValues) {
     EXPECT_TRUE(PresetStrengthTexts(kCustomMaterial).strength.empty());
     // kg/m^3 times mm^2: 7850 kg/m^3 of a 100 mm^2 bar is 0.785 kg/m.
     EXPECT_NEAR(MassPerLength(7850, 100).value, 0.785, 1e-15);
+    // A density near the largest number: the mass is in range, though density times the
+    // area in mm^2 is not (found by the working target); beyond the range, no value.
+    const Working large = MassPerLength(1e308, 86.6);
+    EXPECT_NEAR(large.value, 8.66e303, 1e290);
+    EXPECT_EQ(large.result, "8.660E+303");
+    const Working beyond = MassPerLength(1e308, 1e10);
+    EXPECT_EQ(beyond.result, "—");
+    EXPECT_EQ(beyond.value, 0);
+    EXPECT_EQ(WorkingText(beyond), "m = —\nNo value: ρ·A is beyond the range of numbers.");
 }
 
 } // namespace
