@@ -20,6 +20,13 @@
 
 namespace zolk {
 
+// The calculation sheet's title block, as entered: free texts, each may be empty.
+struct TitleBlock {
+    std::string project;
+    std::string member;
+    std::string engineer;
+};
+
 // The inputs, exactly as typed: a text need not be a number.
 struct Calculation {
     std::uint8_t material = 0;                              // code 0..10 of kMaterials
@@ -41,6 +48,7 @@ struct Calculation {
     // a text is read in the unit it was typed in, whatever is shown now.
     UnitSystem units = UnitSystem::NewtonMillimetre;
     std::array<UnitSystem, 15> typedIn{};
+    TitleBlock title; // names the calculation; no input of any result
 };
 
 // Every input by name, with its quantity.

@@ -154,6 +154,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void OnOpen();
     void OnNew();
     void OnOpenRecent(const QString& path);
+    // The sheet's title block in a dialog: project, member and engineer.
+    void OnTitleBlock();
 
     // The calculation's file, empty while it has none, and whether the window differs from it.
     const QString& CalculationPath() const { return filePath_; }
@@ -282,6 +284,7 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     std::array<QAction*, 3> unitActions_{};
     // High-contrast results: the option, its menu entry, and the colour each state label
     // has by its state, which the option tints.
+    zolk::TitleBlock title_; // the calculation's, as its file or the dialog gave it
     bool highContrast_ = false;
     QAction* contrastAction_ = nullptr;
     QHash<QWidget*, QColor> stateColours_;

@@ -52,6 +52,7 @@ zolk::Calculation TKalvero::CurrentCalculation() const {
         c.typedIn[k] = typed_[k].second;
     }
     c.units = units_;
+    c.title = title_;
     c.shape = SectionCode;
     c.loadCase = LoadCase;
     c.bucklingCase = BucklingCase;

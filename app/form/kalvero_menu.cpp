@@ -58,6 +58,7 @@ void TKalvero::BuildMenu() {
     add(QStringLiteral("&Export Calculation Sheet…"), QKeySequence(Qt::CTRL | Qt::Key_E),
         &TKalvero::OnSaveSheet);
     add(QStringLiteral("&Print…"), QKeySequence(Qt::CTRL | Qt::Key_P), &TKalvero::OnPrint);
+    menu->addAction(QStringLiteral("Sheet &Title Block…"), this, &TKalvero::OnTitleBlock);
     menu->addSeparator();
     add(QStringLiteral("&Copy Results"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
         &TKalvero::CopyResults);

@@ -217,6 +217,10 @@ QByteArray CalculationFileBytes(const SavedCalculation& saved) {
         else
             top.insert(key, value);
     }
+    top.insert(QStringLiteral("title"),
+               QJsonObject{{QStringLiteral("project"), QString::fromStdString(c.title.project)},
+                           {QStringLiteral("member"), QString::fromStdString(c.title.member)},
+                           {QStringLiteral("engineer"), QString::fromStdString(c.title.engineer)}});
     top.insert(QStringLiteral("material"), material);
     top.insert(QStringLiteral("section"), section);
     top.insert(QStringLiteral("beam"), beam);
@@ -284,6 +288,11 @@ FileReading ReadCalculationFile(const QByteArray& bytes, const SavedCalculation&
         methods[static_cast<std::size_t>(row.id)] = Name(row.name);
     c.designMethod = static_cast<DesignMethod>(
         read.Choice("column", "method", methods, static_cast<int>(c.designMethod)));
+    for (const auto& [key, text] :
+         {std::pair{"project", &c.title.project}, std::pair{"member", &c.title.member},
+          std::pair{"engineer", &c.title.engineer}})
+        if (const std::optional<QString> entered = read.Text("title", key))
+            *text = entered->toStdString();
     // A text missing from the file keeps its start text, typed in N and mm.
     for (const InputKey& at : kInputKeys)
         read.Input(at, c.units, c);

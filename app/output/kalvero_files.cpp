@@ -1,5 +1,6 @@
 // The calculation's file: save, open, new, the unsaved-changes question, recent files, drop.
 #include "app/form/kalvero.h"
+#include "ui_title_block.h"
 
 #include "app/form/messages.h"
 #include "app/form/selection_tables.h"
@@ -104,6 +105,7 @@ bool TKalvero::NewCalculation() {
 
 void TKalvero::ApplySaved(const zolk::SavedCalculation& saved) {
     const zolk::Calculation& c = saved.calculation;
+    title_ = c.title;
     for (const zolk::InputField& field : zolk::kInputFields) {
         const auto k = static_cast<std::size_t>(field.id);
         typed_[k] = {QString::fromStdString(zolk::InputText(c, field.id)), c.typedIn[k]};
@@ -229,4 +231,21 @@ void TKalvero::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     if (MayDiscard())
         OpenCalculation(path);
+}
+
+void TKalvero::OnTitleBlock() {
+    QDialog dialog(this);
+    Ui::TitleBlockDialog ui;
+    ui.setupUi(&dialog);
+    const std::pair<QLineEdit*, std::string zolk::TitleBlock::*> fields[] = {
+        {ui.TitleProject, &zolk::TitleBlock::project},
+        {ui.TitleMember, &zolk::TitleBlock::member},
+        {ui.TitleEngineer, &zolk::TitleBlock::engineer}};
+    for (const auto& [edit, text] : fields)
+        edit->setText(QString::fromStdString(title_.*text));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (const auto& [edit, text] : fields)
+        title_.*text = edit->text().trimmed().toStdString();
+    UpdateTitle(); // a changed title block is a change to save
 }

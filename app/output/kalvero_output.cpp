@@ -111,6 +111,13 @@ zolk::Sheet TKalvero::CurrentSheet() const {
 
     zolk::Sheet sheet;
     sheet.date = QDate::currentDate();
+    QStringList title;
+    for (const auto& [name, text] : {std::pair{"Project", &calculation.title.project},
+                                     std::pair{"Member", &calculation.title.member},
+                                     std::pair{"Engineer", &calculation.title.engineer}})
+        if (!text->empty())
+            title << QStringLiteral("%1: %2").arg(QLatin1String(name), Text(*text));
+    sheet.titleBlock = title.join(QStringLiteral("    "));
     const auto tabs = Tabs();
     for (int p = 0; p < 4; ++p)
         sheet.parts[p].title = static_cast<Panel*>(tabs[p])->caption();

@@ -108,6 +108,8 @@ class Layout {
         y += 1 * mm_;
         Rule(y, 0, page_.width());
         y += 1.5 * mm_;
+        if (!sheet_.titleBlock.isEmpty())
+            y = Text(sheet_.titleBlock, 0, y, page_.width(), Font(1.15, true)) + 1 * mm_;
         QString line = QStringLiteral("%1: %2").arg(material.choiceName, material.choice);
         for (const SheetLine& input : material.inputs)
             line += QStringLiteral("    ") + Assignment(input);

@@ -38,6 +38,7 @@ enum SheetCheck { kCheckMaterial, kCheckBending, kCheckColumn };
 
 struct Sheet {
     QDate date;
+    QString titleBlock; // "Project: …    Member: …    Engineer: …", the entered ones; may be empty
     std::array<SheetPart, 4> parts;  // by SheetPage
     std::array<SheetPart, 3> checks; // by SheetCheck: the "Checks" block, without titles
     QImage sectionPicture; // the chosen shape with the names of its dimensions; may be null

@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
@@ -288,11 +290,12 @@ class FilesTest : public QObject {
         for (QAction* action : button->menu()->actions())
             if (!action->isSeparator())
                 entries << action->text().remove('&') + "|" + action->shortcut().toString();
-        QCOMPARE(entries, QStringList({"New|Ctrl+N", "Open…|Ctrl+O", "Open Recent|", "Save|Ctrl+S",
-                                       "Save As…|Ctrl+Shift+S", "Export Calculation Sheet…|Ctrl+E",
-                                       "Print…|Ctrl+P", "Copy Results|Ctrl+Shift+C", "Units|",
-                                       "High-Contrast Results|", "Keyboard Shortcuts|",
-                                       "About ZOLK|", "Quit|Ctrl+Q"}));
+        QCOMPARE(entries,
+                 QStringList({"New|Ctrl+N", "Open…|Ctrl+O", "Open Recent|", "Save|Ctrl+S",
+                              "Save As…|Ctrl+Shift+S", "Export Calculation Sheet…|Ctrl+E",
+                              "Print…|Ctrl+P", "Sheet Title Block…|", "Copy Results|Ctrl+Shift+C",
+                              "Units|", "High-Contrast Results|", "Keyboard Shortcuts|",
+                              "About ZOLK|", "Quit|Ctrl+Q"}));
         QCOMPARE(button->accessibleName(), QString("Menu"));
     }
 
@@ -357,6 +360,76 @@ class FilesTest : public QObject {
         process.start(zolk, {"--version"});
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.readAllStandardOutput(), QByteArray("ZOLK 0.2\n"));
+    }
+
+    // The title block: entered in its dialog from the menu by keyboard, a change to save,
+    // kept in the file, read back, and printed at the top of the sheet.
+    void theTitleBlock() {
+        const QString path = dir_.filePath("titled.zolk");
+        QVERIFY(Form().SaveCalculation(path));
+        bool typed = false, chosen = false;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [poll, &typed, &chosen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu && !chosen) {
+                // From the event loop, not from here: the dialog's own loop then runs
+                // this poll again.
+                chosen = true;
+                QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_T); });
+                return;
+            }
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != "TitleBlockDialog")
+                return;
+            poll->stop();
+            poll->deleteLater();
+            // Project first, then Tab to the next field.
+            QTest::keyClicks(QApplication::focusWidget(), "Footbridge «Aare»");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), "Handrail post P3");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), "A. Example");
+            typed = true;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        poll->start(5);
+        QTest::keyClick(Form().windowHandle(), Qt::Key_F10);
+        QVERIFY(typed);
+        QCOMPARE(Form().windowHandle()->title(), QString("ZOLK — titled.zolk*"));
+        const zolk::TitleBlock title = Form().CurrentCalculation().title;
+        QCOMPARE(QString::fromStdString(title.project), QString("Footbridge «Aare»"));
+        QCOMPARE(QString::fromStdString(title.member), QString("Handrail post P3"));
+        QCOMPARE(QString::fromStdString(title.engineer), QString("A. Example"));
+
+        QVERIFY(Form().SaveCalculation(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.contains("\"member\": \"Handrail post P3\""), bytes.constData());
+        // A new calculation has none; opening the file brings it back.
+        QVERIFY(Form().NewCalculation());
+        QVERIFY(Form().CurrentCalculation().title.project.empty());
+        QVERIFY(Form().OpenCalculation(path));
+        QCOMPARE(Form().CurrentCalculation().title.engineer, std::string("A. Example"));
+        QCOMPARE(Form().windowHandle()->title(), QString("ZOLK — titled.zolk"));
+
+        const QString pdf = dir_.filePath("titled.pdf");
+        QVERIFY(Form().SaveCalculationSheet(pdf));
+        const QString sheet = PdfText(pdf);
+        QVERIFY2(sheet.contains("Project: Footbridge «Aare»") &&
+                     sheet.contains("Member: Handrail post P3") &&
+                     sheet.contains("Engineer: A. Example"),
+                 qPrintable(sheet));
+        // Above the material line.
+        QVERIFY(sheet.indexOf("Project:") < sheet.indexOf("Material:"));
+        // A file whose title block is not texts is refused whole.
+        const QString bad = Write("bad-title.zolk", R"({"format": "zolk-calculation", "version": 1,
+            "title": {"project": 7}})");
+        QVERIFY(!Form().OpenCalculation(bad));
+        QVERIFY2(Messages().size() == 1 &&
+                     Messages()[0].contains("\"title.project\" must be a text"),
+                 qPrintable(Messages().join('|')));
+        Messages().clear();
     }
 };
 
