@@ -15,7 +15,7 @@ id=org.zolk.Zolk
 complete() {
     local prefix="$1" f missing=0
     for f in bin/zolk share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-        share/mime/packages/$id.xml share/man/man1/zolk.1; do
+        share/mime/packages/$id.xml share/man/man1/zolk.1 share/doc/zolk/copyright; do
         [[ -f "$prefix/$f" ]] || { echo "missing $f"; missing=1; }
     done
     for size in 16 32 48 64 128 256; do
@@ -103,6 +103,12 @@ check "it has a maintainer, a section and a description" \
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 check "the package holds the same files under /usr" complete "$root/usr"
+copyright_is_machine_readable() {
+    local f="$root/usr/share/doc/zolk/copyright"
+    head -1 "$f" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+        grep -q '^Files: \*$' "$f" && grep -q '^Copyright: ' "$f" && grep -q '^License: ' "$f"
+}
+check "the package says who holds the rights" copyright_is_machine_readable
 check "the packaged desktop entry is valid" desktop-file-validate "$root/usr/share/applications/$id.desktop"
 check "the packaged metadata is valid" appstreamcli validate --no-net \
     "$root/usr/share/metainfo/$id.metainfo.xml"
