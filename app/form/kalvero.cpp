@@ -292,16 +292,31 @@ void TKalvero::KeepOnScreen(const QWidget* focused) {
     const QRect available = screen->availableGeometry();
     if (height() <= available.height())
         return;
+    const QRect control(focused->mapToGlobal(QPoint(0, 0)), focused->size());
+    const auto shows = [&](int dy) {
+        return control.top() + dy >= available.top() && control.bottom() + dy <= available.bottom();
+    };
+    // Back where it stood, once the focused control shows whole there; a window the user
+    // moved since stays where the user put it.
+    if (followed_ && y() != followed_->to)
+        followed_.reset();
+    if (followed_ && shows(followed_->from - y())) {
+        move(x(), followed_->from);
+        followed_.reset();
+        return;
+    }
     // The window is taller than the screen: it moves up or down by the least that shows the
     // focused control whole.
-    const QRect control(focused->mapToGlobal(QPoint(0, 0)), focused->size());
     int dy = 0;
     if (control.bottom() > available.bottom())
         dy = available.bottom() - control.bottom();
     else if (control.top() < available.top())
         dy = available.top() - control.top();
-    if (dy != 0)
-        move(x(), y() + dy);
+    if (dy == 0)
+        return;
+    const int from = followed_ ? followed_->from : y();
+    move(x(), y() + dy);
+    followed_ = Followed{from, y()};
 }
 
 void TKalvero::OnFocusChanged(QWidget* old, QWidget* now) {

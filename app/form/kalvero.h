@@ -16,6 +16,7 @@
 #include <QSize>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -217,6 +218,12 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void OnFocusChanged(QWidget* old, QWidget* now);
     // On a screen lower than the window: moves it vertically so that the focused control shows.
     void KeepOnScreen(const QWidget* focused);
+    // Where the window stood before it followed the focus, and where it went; unset once it
+    // is back, or once the user has moved it.
+    struct Followed {
+        int from = 0, to = 0;
+    };
+    std::optional<Followed> followed_;
     void ReportFault(zolk::Fault fault);
 
     // Keyboard: the page before or after the shown one, wrapping, as a press on its tab.

@@ -140,4 +140,37 @@ check "the margin drags the window above the screen's top" test "$y1" = "-150"
 check "after the drag the Length field is on the screen" test "$(pixel $((x1 + 188)) $((y1 + 795)))" = "192,192,192"
 stop_zolk
 
+echo "== 1366x768 under openbox, by keyboard alone"
+check "the window appears again" start_zolk || { cat "$work/zolk.log"; exit 1; }
+xdotool windowactivate --sync "$wid" 2>/dev/null
+sleep 0.3
+xdotool key ctrl+Tab # to the Geometry page
+sleep 0.3
+# Tab through the page until the window moves: the focus has reached the Length field, the
+# one control below the screen's edge.
+presses=0
+for _ in $(seq 40); do
+    xdotool key Tab
+    presses=$((presses + 1))
+    sleep 0.15
+    read -r x2 y2 < <(position)
+    [[ "$y2" != 0 ]] && break
+done
+echo "moved to $x2,$y2 after $presses Tab presses"
+check "the window moves up, by no more than it overhangs the screen" test "$y2" -lt 0 -a "$y2" -ge $((768 - 845))
+check "the focused Length field is on the screen" test "$(pixel $((x2 + 188)) $((y2 + 795)))" = "192,192,192"
+# Len stands at 785 in the window, 19 high.
+len_bottom_on_screen() { (( y2 + 785 + 19 <= 768 )); }
+check "the whole field, to its lower edge" len_bottom_on_screen
+# Back towards the top: once the focused control shows whole where the window stood, it
+# goes back there.
+for _ in $(seq 40); do
+    xdotool key shift+Tab
+    sleep 0.15
+    read -r x3 y3 < <(position)
+    [[ "$y3" == 0 ]] && break
+done
+check "Shift+Tab back to the top brings the window back" test "$y3" = "0"
+stop_zolk
+
 summary
