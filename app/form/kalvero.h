@@ -132,7 +132,7 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // The shown page's choice, inputs and results as tab-separated lines on the clipboard
     // (the Disclaimer page: those of every page).
     void CopyResults();
-    // Writes the calculation sheet, one A4 PDF page computed afresh from the fields, as path;
+    // Writes the calculation sheet, A4 PDF pages computed afresh from the fields, as path;
     // on failure shows the reason, leaves nothing under that name and gives false.
     bool SaveCalculationSheet(const QString& path);
     // Asks for the name, then writes the sheet.

@@ -4,8 +4,9 @@
 #include "app/widgets/beam_diagram.h"
 
 #include <QFontMetricsF>
-#include <QPaintDevice>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <optional>
 #include <utility>
 
 namespace zolk {
@@ -33,37 +34,42 @@ QString Assignment(const SheetLine& line) {
     return QStringLiteral("%1 = %2 %3").arg(line.name, line.value, line.unit);
 }
 
-// Lays the sheet out, and paints it when draw is set; gives whether it fit the page. All
+// How the parts share the pages: one page, the geometry and the checks on the left, the beam
+// and the column on the right; or, where the working of a long case does not fit one page at
+// a readable size, the geometry and the beam on the first, the checks and the column on the
+// second.
+enum class Plan { OnePage, TwoPages };
+
+// Lays the sheet out, and paints it when draw is set; gives whether it fit its pages. All
 // lengths in device units.
 class Layout {
   public:
-    Layout(QPainter& painter, const Sheet& sheet, double pointSize, bool draw)
-        : p_(painter), sheet_(sheet), pt_(pointSize), draw_(draw) {
-        const QPaintDevice* device = painter.device();
-        mm_ = device->logicalDpiX() / 25.4;
-        page_ = QRectF(0, 0, device->width(), device->height());
+    Layout(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet, double pointSize,
+           bool draw)
+        : p_(painter), device_(device), sheet_(sheet), pt_(pointSize), draw_(draw) {
+        mm_ = device.logicalDpiX() / 25.4;
+        page_ = QRectF(0, 0, device.width(), device.height());
     }
 
-    bool Run() {
-        double y = Header();
-        const double footer = Footer();
-        const double gap = 6 * mm_;
-        const double width = (page_.width() - gap) / 2;
-        const double bottom = page_.height() - footer - 2 * mm_;
-        const QRectF left(0, y, width, bottom - y);
-        const QRectF right(width + gap, y, width, bottom - y);
-
-        double l = left.top();
-        l = Part(left, l, sheet_.parts[kSheetGeometry], &sheet_.sectionPicture, false);
-        l = Text(QStringLiteral("Checks"), left.left(), l + 3 * mm_, left.width(), Font(1.3, true));
-        Rule(l + 0.5 * mm_, left.left(), left.right());
-        l += 1 * mm_;
-        for (const SheetPart& check : sheet_.checks)
-            l = Part(left, l + 0.5 * mm_, check, nullptr, false);
-        double r = right.top();
-        r = Part(right, r, sheet_.parts[kSheetBending], nullptr, sheet_.beam.forces);
-        r = Part(right, r + 3 * mm_, sheet_.parts[kSheetBuckling], nullptr, false);
-        return l <= bottom && r <= bottom;
+    bool Run(Plan plan) {
+        const int pages = plan == Plan::OnePage ? 1 : 2;
+        Columns page = Page(1, pages);
+        double l =
+            Part(page.left, page.top, sheet_.parts[kSheetGeometry], &sheet_.sectionPicture, false);
+        double r =
+            Part(page.right, page.top, sheet_.parts[kSheetBending], nullptr, sheet_.beam.forces);
+        if (plan == Plan::OnePage) {
+            l = Checks(page.left, l + 3 * mm_);
+            r = Part(page.right, r + 3 * mm_, sheet_.parts[kSheetBuckling], nullptr, false);
+            return l <= page.bottom && r <= page.bottom;
+        }
+        bool fits = l <= page.bottom && r <= page.bottom;
+        if (draw_)
+            device_.newPage();
+        page = Page(2, pages);
+        l = Checks(page.left, page.top);
+        r = Part(page.right, page.top, sheet_.parts[kSheetBuckling], nullptr, false);
+        return fits && l <= page.bottom && r <= page.bottom;
     }
 
   private:
@@ -100,11 +106,39 @@ class Layout {
         }
     }
 
-    double Header() {
+    // The two columns of a page between its header and its footer.
+    struct Columns {
+        QRectF left, right;
+        double top, bottom;
+    };
+
+    Columns Page(int number, int pages) {
+        const double top = Header(number, pages);
+        const double bottom = page_.height() - Footer() - 2 * mm_;
+        const double gap = 6 * mm_;
+        const double width = (page_.width() - gap) / 2;
+        return {QRectF(0, top, width, bottom - top), QRectF(width + gap, top, width, bottom - top),
+                top, bottom};
+    }
+
+    // The checks under their heading, from y; gives the y below them.
+    double Checks(const QRectF& column, double y) {
+        y = Text(QStringLiteral("Checks"), column.left(), y, column.width(), Font(1.3, true));
+        Rule(y + 0.5 * mm_, column.left(), column.right());
+        y += 1 * mm_;
+        for (const SheetPart& check : sheet_.checks)
+            y = Part(column, y + 0.5 * mm_, check, nullptr, false);
+        return y;
+    }
+
+    double Header(int number, int pages) {
         const SheetPart& material = sheet_.parts[kSheetMaterial];
         double y =
             Text(QStringLiteral("ZOLK  calculation sheet"), 0, 0, page_.width(), Font(1.8, true));
-        Text(sheet_.date.toString(Qt::ISODate), 0, 0, page_.width(), Font(1.2), Qt::AlignRight);
+        QString date = sheet_.date.toString(Qt::ISODate);
+        if (pages > 1)
+            date += QStringLiteral("    page %1 of %2").arg(number).arg(pages);
+        Text(date, 0, 0, page_.width(), Font(1.2), Qt::AlignRight);
         y += 1 * mm_;
         Rule(y, 0, page_.width());
         y += 1.5 * mm_;
@@ -185,6 +219,7 @@ class Layout {
     }
 
     QPainter& p_;
+    QPagedPaintDevice& device_;
     const Sheet& sheet_;
     double pt_;
     bool draw_;
@@ -194,19 +229,26 @@ class Layout {
 
 } // namespace
 
-bool PaintSheet(QPaintDevice* device, const Sheet& sheet) {
+bool PaintSheet(QPagedPaintDevice* device, const Sheet& sheet) {
     QPainter painter;
     if (!painter.begin(device))
         return false;
-    // The largest text that fits, down to a size still readable in print.
-    double size = 8.5;
-    while (size > 5.5) {
-        Layout trial(painter, sheet, size, false);
-        if (trial.Run())
-            break;
-        size -= 0.25;
+    // One page with the largest text that fits, down to a size still readable in print; where
+    // even that size overflows, two pages with the largest text that fits them.
+    constexpr double kLargest = 8.5, kSmallest = 5.5, kStep = 0.25;
+    const auto largest = [&](Plan plan) -> std::optional<double> {
+        for (double size = kLargest; size >= kSmallest; size -= kStep)
+            if (Layout(painter, *device, sheet, size, false).Run(plan))
+                return size;
+        return std::nullopt;
+    };
+    Plan plan = Plan::OnePage;
+    std::optional<double> size = largest(plan);
+    if (!size) {
+        plan = Plan::TwoPages;
+        size = largest(plan);
     }
-    Layout(painter, sheet, size, true).Run();
+    Layout(painter, *device, sheet, size.value_or(kSmallest), true).Run(plan);
     return painter.end();
 }
 

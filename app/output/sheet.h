@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <array>
 
-class QPaintDevice;
+class QPagedPaintDevice;
 
 namespace zolk {
 
@@ -51,10 +51,12 @@ struct Sheet {
 // a result at full precision.
 QString ResultLines(const SheetPart& part);
 
-// Paints the sheet on one page of the device (an A4 PDF writer): title and date, the
-// material, the section with its picture, the checks, the beam with its diagrams, the
-// column, each result with its working, and the disclaimer at the foot. The text shrinks to fit the
-// page. False when the painter cannot begin on the device.
-bool PaintSheet(QPaintDevice* device, const Sheet& sheet);
+// Paints the sheet on the device (an A4 PDF writer or a printer): title and date, the
+// material, the section with its picture, the checks, the beam with its diagrams, the column,
+// each result with its working, and the disclaimer at the foot. The text shrinks to fit one
+// page; where it would become too small to read, the sheet takes a second page (the checks
+// and the column), each page with the header and the disclaimer. False when the painter cannot
+// begin on the device.
+bool PaintSheet(QPagedPaintDevice* device, const Sheet& sheet);
 
 } // namespace zolk

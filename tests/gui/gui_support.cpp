@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QSettings>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <cmath>
 
@@ -199,6 +200,33 @@ QString PdfText(const QString& path) {
     if (!process.waitForFinished(30000))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QList<PdfWord> PdfWords(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, "-"});
+    if (!process.waitForFinished(30000))
+        return {};
+    QList<PdfWord> words;
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    int page = 0;
+    QSizeF size;
+    const auto number = [&xml](const char* name) {
+        return xml.attributes().value(QLatin1String(name)).toDouble();
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+            size = QSizeF(number("width"), number("height"));
+        } else if (xml.name() == QLatin1String("word")) {
+            const QRectF box(QPointF(number("xMin"), number("yMin")),
+                             QPointF(number("xMax"), number("yMax")));
+            words.append({page, xml.readElementText(), box, size});
+        }
+    }
+    return words;
 }
 
 } // namespace guitest

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QObject>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -40,6 +42,16 @@ void Retype(QLineEdit* edit, const QString& text);
 void Press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
 // The text of a PDF file as pdftotext lays it out; empty when it cannot be read.
 QString PdfText(const QString& path);
+
+// A word of a PDF file where pdftotext -bbox finds it, in points from the page's top left.
+struct PdfWord {
+    int page; // from 1
+    QString text;
+    QRectF box;
+    QSizeF pageSize;
+};
+// Every word of the file, page by page; empty when it cannot be read.
+QList<PdfWord> PdfWords(const QString& path);
 
 // Index of the picture the button shows in form.ButtonPictures, or -1.
 int ShownPicture(TKalvero& form, const char* button);

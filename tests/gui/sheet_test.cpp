@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -49,6 +50,40 @@ QString Tip(TKalvero& form, const char* label) {
 // The tooltip's sentences as one line: they are broken to fit a tooltip's width.
 QString Sentences(TKalvero& form, const char* label) {
     return Tip(form, label).replace('\n', ' ');
+}
+
+// Why the sheet's words do not stand as a sheet must: on the given number of pages, each
+// with the header, nothing on the disclaimer at the foot or off the page. Empty when they do.
+QString LaidOut(const QString& path, int pages) {
+    const QList<PdfWord> words = PdfWords(path);
+    if (words.isEmpty())
+        return QStringLiteral("no words in ") + path;
+    if (words.last().page != pages)
+        return QStringLiteral("%1 pages, not %2").arg(words.last().page).arg(pages);
+    for (int page = 1; page <= pages; ++page) {
+        double footer = -1;
+        bool header = false;
+        for (const PdfWord& word : words)
+            if (word.page == page) {
+                header = header || word.text == QLatin1String("calculation");
+                if (word.text == QLatin1String("beta"))
+                    footer = word.box.top();
+            }
+        if (!header || footer < 0)
+            return QStringLiteral("page %1 lacks the header or the disclaimer").arg(page);
+        for (const PdfWord& word : words) {
+            if (word.page != page)
+                continue;
+            if (!QRectF(QPointF(), word.pageSize).contains(word.box))
+                return QStringLiteral("\"%1\" off page %2").arg(word.text).arg(page);
+            // The disclaimer's own words start on its first line; all others end above it.
+            if (word.box.top() < footer - 1 && word.box.bottom() > footer)
+                return QStringLiteral("\"%1\" on the disclaimer of page %2")
+                    .arg(word.text)
+                    .arg(page);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -313,6 +348,8 @@ class SheetTest : public FormTest {
         QVERIFY(text.contains("I / e"));
         QVERIFY(text.contains("This is a beta version"));
         QVERIFY(text.contains("Use it at your own risk!"));
+        const QString layout = LaidOut(path, 1);
+        QVERIFY2(layout.isEmpty(), qPrintable(layout));
     }
 
     // The longest workings: an angle (a product of inertia, the centroid's depth), the clamped
@@ -337,6 +374,42 @@ class SheetTest : public FormTest {
             QVERIFY2(text.contains(Text(Form(), qPrintable(name))), qPrintable(name));
         QVERIFY(text.contains("Product of inertia"));
         QVERIFY(text.contains("Use it at your own risk!"));
+        const QString layout = LaidOut(path, text.contains("page 2 of 2") ? 2 : 1);
+        QVERIFY2(layout.isEmpty(), qPrintable(layout));
+    }
+
+    // An angle used as a beam adds the working of the member free to bend, and a column load
+    // the design's: more than one page holds at a readable size. The sheet takes a second
+    // page, each with the header and the disclaimer, rather than run into the disclaimer.
+    void aSheetTooLongForOnePageTakesASecond() {
+        Press(Find(Form(), "GeometryTab"));
+        Press(Find(Form(), "Lprofile"));
+        for (const auto& [field, text] :
+             {std::pair{"h", "50"}, std::pair{"w", "50"}, std::pair{"t1", "5"},
+              std::pair{"t2", "5"}, std::pair{"Len", "1000"}})
+            Retype(Edit(field), text);
+        Press(Find(Form(), "BendingTab"));
+        Press(Find(Form(), "BeampConc"));
+        Retype(Edit("Bending_F"), "1000");
+        Retype(Edit("Bending_s"), "25");
+        Press(Find(Form(), "BucklingTab"));
+        Press(Find(Form(), "BuckPin1"));
+        Find<QComboBox>(Form(), "Buck_Method")->setCurrentIndex(2);
+        Retype(Edit("Buck_Axial"), "20000");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("two.pdf");
+        QVERIFY(Form().SaveCalculationSheet(path));
+        if (qEnvironmentVariableIsSet("ZOLK_KEEP_SHEET"))
+            QFile::copy(path, qEnvironmentVariable("ZOLK_KEEP_SHEET") + ".two.pdf");
+        const QString layout = LaidOut(path, 2);
+        QVERIFY2(layout.isEmpty(), qPrintable(layout));
+        const QString text = PdfText(path);
+        QVERIFY(text.contains("page 1 of 2") && text.contains("page 2 of 2"));
+        for (const QString& name : kAllResults)
+            QVERIFY2(text.contains(Text(Form(), qPrintable(name))), qPrintable(name));
+        QVERIFY(text.contains("Free to bend, sideways deflection"));
+        QVERIFY(text.contains("Verdict = N within the design load"));
+        QCOMPARE(text.count("Use it at your own risk!"), 2);
     }
 
     void unwritableSheetSaysWhyAndLeavesNothing() {
