@@ -58,10 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     fuzzcheck::Require(close(e.moment, r.moment), "the largest |M| is the label's");
     fuzzcheck::Require(close(e.deflection, r.deflection), "the largest w is the label's");
-    // Eight places along the beam and the load's: enough to catch a curve past its extreme,
-    // few enough to leave the search its speed.
-    for (int i = 0; i <= 8; ++i) {
-        const double x = i < 8 ? beam.length * i / 7 : beam.alpha * beam.length;
+    // Both ends, the load's place and one chosen by the input's last byte: the search moves
+    // that place as it mutates, where a fixed grid on every input would cost it most of its
+    // speed.
+    const double places[] = {0, beam.length, beam.alpha * beam.length,
+                             beam.length * data[size - 1] / 255.0};
+    for (const double x : places) {
         const zolk::BeamPoint p = zolk::BeamAt(beam, x);
         for (double v : {p.shear, p.moment, p.deflection, zolk::ShearRightOf(beam, x)})
             fuzzcheck::RequireFinite(v, "beam value");

@@ -18,19 +18,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzcheck::Require(fuzzcheck::IsFixedText(f), "fixed format", f);
         // What was formatted reads back as a number.
         fuzzcheck::Require(zolk::ReadNumber(e).has_value(), "exponent text reads back", e);
-        // A value shown in a field in any unit reads back within the field's 6 digits.
-        for (const zolk::QuantityRow& row : zolk::kQuantities)
-            for (int system = 0; system < zolk::kUnitSystemCount; ++system) {
-                const auto units = static_cast<zolk::UnitSystem>(system);
-                const double shown = *value / zolk::UnitIn(row.kind, units).factor;
-                if (!std::isfinite(shown) || std::fabs(shown) < 1e-290 || std::fabs(shown) > 1e290)
-                    continue; // beyond what a field's short text holds both ways
-                const std::string text = zolk::ShortText(*value, row.kind, units);
-                const auto back = zolk::ReadNumber(zolk::ToCoreText(text, row.kind, units));
-                fuzzcheck::Require(back.has_value(), "a field's text reads back", text);
-                fuzzcheck::Require(std::fabs(*back - *value) <= 5e-6 * std::fabs(*value),
-                                   "a unit round trip within 6 digits", text);
-            }
+        // A value shown in a field reads back within the field's 6 digits. One quantity and
+        // system per input, chosen by its length: all of them for every input would cost the
+        // search most of its speed, and the search varies the length anyway.
+        const std::size_t pick = size % (zolk::kQuantities.size() * zolk::kUnitSystemCount);
+        const zolk::Quantity kind = zolk::kQuantities[pick / zolk::kUnitSystemCount].kind;
+        const auto units = static_cast<zolk::UnitSystem>(pick % zolk::kUnitSystemCount);
+        const double shown = *value / zolk::UnitIn(kind, units).factor;
+        // Beyond what a field's short text holds both ways there is nothing to read back.
+        if (std::isfinite(shown) && std::fabs(shown) >= 1e-290 && std::fabs(shown) <= 1e290) {
+            const std::string text = zolk::ShortText(*value, kind, units);
+            const auto back = zolk::ReadNumber(zolk::ToCoreText(text, kind, units));
+            fuzzcheck::Require(back.has_value(), "a field's text reads back", text);
+            fuzzcheck::Require(std::fabs(*back - *value) <= 5e-6 * std::fabs(*value),
+                               "a unit round trip within 6 digits", text);
+        }
     }
     // The raw bytes as a double, whenever they are finite.
     if (size >= sizeof(double)) {

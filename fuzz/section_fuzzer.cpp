@@ -54,10 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzcheck::Require(a.weakAxisAngle >= -90 && a.weakAxisAngle <= 90, "angle within 90");
     fuzzcheck::Require(a.centroidFromBottom >= 0 && a.centroidFromLeft >= 0,
                        "centroid inside the box");
-    // Each field shows one of the two colours: valid exactly when its text is a usable number.
+    // Each field shows one of the two colours: a field shown valid holds a number.
     for (int i = 0; i < 7; ++i)
-        if (!zolk::ReadNumber(texts[i]))
-            fuzzcheck::Require(!r.valid[i], "a text that is no number is marked");
+        if (r.valid[i])
+            fuzzcheck::Require(zolk::ReadNumber(texts[i]).has_value(),
+                               "a text that is no number is marked");
 
     const zolk::LengthResult length = zolk::ReadLength(texts[0]);
     fuzzcheck::RequireFinite(length.value, "length");
