@@ -75,12 +75,11 @@ double Alpha(const BeamLine& beam) {
     return std::clamp(beam.alpha, 0.0, 1.0);
 }
 
-// V, M and w at the fraction xi of the length.
-BeamPoint AtFraction(const BeamLine& beam, double xi, bool rightOfLoad) {
+// V, M and w at the fraction xi of the length, with the beam's scales.
+BeamPoint AtFraction(const BeamLine& beam, const Scales& s, double xi, bool rightOfLoad) {
     BeamPoint p;
     if (!beam.forces)
         return p;
-    const Scales s = ScalesOf(beam);
     const bending::LineShape shape =
         RowOf(beam).line(std::clamp(xi, 0.0, 1.0), Alpha(beam), rightOfLoad);
     p.shear = Times(s.shear, shape.shear);
@@ -91,7 +90,9 @@ BeamPoint AtFraction(const BeamLine& beam, double xi, bool rightOfLoad) {
 }
 
 BeamPoint At(const BeamLine& beam, double x, bool rightOfLoad) {
-    return beam.length > 0 ? AtFraction(beam, x / beam.length, rightOfLoad) : BeamPoint{};
+    return beam.length > 0 && beam.forces
+               ? AtFraction(beam, ScalesOf(beam), x / beam.length, rightOfLoad)
+               : BeamPoint{};
 }
 
 } // namespace
@@ -158,12 +159,13 @@ BeamExtremes BeamExtremesOf(const BeamLine& beam) {
     const double peak = RowOf(beam).ends(alpha).peak;
     std::array<double, 5> places{0.0, alpha, 0.5, peak, 1.0};
     std::sort(places.begin(), places.end());
+    const Scales s = ScalesOf(beam); // once: they cost more than the polynomials
     // In order along the beam, so that a tie keeps the first place; evaluated at the
     // fractions themselves, which a very short beam's x / L would round.
     for (const double xi : places) {
         const double x = xi * beam.length;
-        const BeamPoint p = AtFraction(beam, xi, false);
-        for (const double v : {p.shear, AtFraction(beam, xi, true).shear})
+        const BeamPoint p = AtFraction(beam, s, xi, false);
+        for (const double v : {p.shear, AtFraction(beam, s, xi, true).shear})
             if (std::fabs(v) > std::fabs(e.shear)) {
                 e.shear = v;
                 e.shearAt = x;
