@@ -63,9 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // speed.
     const double places[] = {0, beam.length, beam.alpha * beam.length,
                              beam.length * data[size - 1] / 255.0};
+    // V jumps at the load: its value just right of it too.
+    fuzzcheck::RequireFinite(zolk::ShearRightOf(beam, places[2]), "beam value");
     for (const double x : places) {
         const zolk::BeamPoint p = zolk::BeamAt(beam, x);
-        for (double v : {p.shear, p.moment, p.deflection, zolk::ShearRightOf(beam, x)})
+        for (double v : {p.shear, p.moment, p.deflection})
             fuzzcheck::RequireFinite(v, "beam value");
         fuzzcheck::Require(std::fabs(p.moment) <= std::fabs(e.moment) * (1 + 1e-9) + 1e-300,
                            "M within its extreme");

@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         c.typedIn[k] = static_cast<zolk::UnitSystem>((data[4] / 3 + k) % zolk::kUnitSystemCount);
     c.designMethod = static_cast<zolk::DesignMethod>(data[5] % zolk::kDesignMethodCount);
     c.deflectionLimit = data[6];
+    static_assert(zolk::kInputCount <= fuzzcheck::kMaxTexts);
     const auto texts = fuzzcheck::SplitTexts(
         std::string_view(reinterpret_cast<const char*>(data + kHead), size - kHead),
         zolk::kInputCount);
