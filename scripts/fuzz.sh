@@ -21,7 +21,10 @@ cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 printf '%-10s %14s %12s\n' target executions "per second"
 for t in "${targets[@]}"; do
     mkdir -p "$build/corpus/$t" "$build/findings/$t"
-    "$build/fuzz/${t}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+    # A calculation file is read up to 1 MB; the other inputs are short texts.
+    options=()
+    [[ $t == file ]] && options=(-max_len=1048576)
+    "$build/fuzz/${t}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
         -artifact_prefix="$build/findings/$t/" "$build/corpus/$t" "fuzz/corpus/$t" \
         >"$build/$t.log" 2>&1 || true
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$t.log")
