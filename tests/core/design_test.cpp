@@ -108,6 +108,11 @@ TEST(Design, NoDesignWithoutItsInputs) {
         {0, 210000, 100, 235, false}, // no column
         {50, 210000, 0, 235, false},  // no section
         {50, 75000, 100, 48, true},   // quartz: no yield
+        // Below 1e-10 a value is missing, as in every field: a subnormal modulus once gave
+        // the Johnson parabola a design with no digits left.
+        {50, 4.9e-324, 100, 235, false},
+        {50, 210000, 100, 1e-11, false},
+        {50, 210000, 1e-11, 235, false},
     };
     for (const auto& r : rows) {
         const ColumnDesign d =
