@@ -195,15 +195,19 @@ namespace bending {
 // V, M and w over their scales, with alpha = a / L and beta = 1 - alpha; u runs from the right
 // end.
 
+// Each side of a point load in terms that vanish with the distance to it (xi - alpha) and to
+// the near end, using alpha + beta = 1: the textbook forms subtract terms of order 1 whose
+// difference is of order alpha^2, and a load a hair from a support left only rounding.
 LineShape ClampedPointLoadLine(double xi, double alpha, bool rightOfLoad) {
     const double beta = 1 - alpha;
     const double u = 1 - xi;
-    const double left = Square(beta) * (3 * alpha + beta); // R_A / F
     const bool right = xi > alpha || (rightOfLoad && xi >= alpha);
-    return {right ? left - 1 : left,
-            -alpha * Square(beta) + left * xi - (xi > alpha ? xi - alpha : 0),
-            xi <= alpha ? Square(beta) * Square(xi) * (3 * alpha - 3 * alpha * xi - beta * xi) / 6
-                        : Square(alpha) * Square(u) * (3 * beta - 3 * beta * u - alpha * u) / 6};
+    const bool leftPart = xi <= alpha;
+    return {right ? -Square(alpha) * (1 + 2 * beta) : Square(beta) * (1 + 2 * alpha),
+            xi > alpha ? Square(alpha) * ((alpha - xi) + 2 * beta * u)
+                       : Square(beta) * ((xi - alpha) + 2 * alpha * xi),
+            leftPart ? Square(beta) * Square(xi) * (3 * (alpha - xi) + 2 * beta * xi) / 6
+                     : Square(alpha) * Square(u) * (3 * (xi - alpha) + 2 * alpha * u) / 6};
 }
 
 LineShape ClampedLineLoadLine(double xi, double, bool) {
@@ -216,8 +220,8 @@ LineShape PinnedPointLoadLine(double xi, double alpha, bool rightOfLoad) {
     const double u = 1 - xi;
     const bool right = xi > alpha || (rightOfLoad && xi >= alpha);
     return {right ? -alpha : beta, xi <= alpha ? beta * xi : alpha * u,
-            xi <= alpha ? beta * xi * (1 - Square(beta) - Square(xi)) / 6
-                        : alpha * u * (1 - Square(alpha) - Square(u)) / 6};
+            xi <= alpha ? beta * xi * ((alpha - xi) * (alpha + xi) + 2 * alpha * beta) / 6
+                        : alpha * u * ((xi - alpha) * (beta + u) + 2 * alpha * beta) / 6};
 }
 
 LineShape PinnedLineLoadLine(double xi, double, bool) {

@@ -150,6 +150,51 @@ TEST(BeamLine, TheCantileverOfTheStart) {
     EXPECT_NEAR(BeamAt(beam, 50).deflection, 100.0 * 2500 * 250 / (6 * 210000 * (1e4 / 12)), 1e-15);
 }
 
+// A point load a hair from a support: the moments and the deflection under the load are of
+// order a^2 or b^2 while the textbook forms subtract terms of order 1; the diagram once drew
+// a hogging moment at the far end five times the largest clamping moment. Closed forms in
+// alpha = a / L and beta = 1 - alpha, as the beam takes them from s.
+TEST(BeamLine, ALoadAHairFromASupport) {
+    // A power of two, so that x = alpha L gives back alpha exactly as x / L.
+    const double l = 1024, f = 100;
+    const BendingMember member = Square(l);
+    const double ei = member.youngsModulus * member.inertia;
+    for (const std::uint8_t loadCase : {0, 2})
+        for (const char* s : {"4e-15", "1e-9", "99.9999999999", "99.99999999999999"}) {
+            SCOPED_TRACE(std::string(loadCase == 0 ? "clamped, s = " : "pinned, s = ") + s);
+            const BeamLine beam = MakeBeamLine({"100", s, "10"}, loadCase, member);
+            const double alpha = 0.01 * std::stod(s), beta = 1 - alpha;
+            const double x = alpha * l;
+            const auto near = [](double value, double expected) {
+                return std::fabs(value - expected) <= 1e-9 * std::fabs(expected);
+            };
+            const BeamPoint under = BeamAt(beam, x);
+            const BeamExtremes e = BeamExtremesOf(beam);
+            if (loadCase == 0) {
+                const double left = -f * l * alpha * beta * beta;
+                const double right = -f * l * alpha * alpha * beta;
+                EXPECT_PRED2(near, BeamAt(beam, 0).moment, left);
+                EXPECT_PRED2(near, BeamAt(beam, l).moment, right);
+                EXPECT_PRED2(near, under.moment, 2 * f * l * std::pow(alpha * beta, 2));
+                EXPECT_PRED2(near, under.deflection,
+                             f * l * l * l * std::pow(alpha * beta, 3) / (3 * ei));
+                EXPECT_PRED2(near, e.hogging, std::min(left, right));
+                EXPECT_PRED2(near, e.sagging, 2 * f * l * std::pow(alpha * beta, 2));
+            } else {
+                EXPECT_PRED2(near, under.moment, f * l * alpha * beta);
+                EXPECT_PRED2(near, under.deflection,
+                             f * l * l * l * std::pow(alpha * beta, 2) / (3 * ei));
+                EXPECT_PRED2(near, e.moment, f * l * alpha * beta);
+            }
+            // Nowhere past the largest moment, and the shear right of the load is the right
+            // reaction.
+            for (const double xi : {0.0, 0.25, 0.5, 0.75, 1.0})
+                EXPECT_LE(std::fabs(BeamAt(beam, xi * l).moment),
+                          std::fabs(e.moment) * (1 + 1e-12));
+            EXPECT_PRED2(near, ShearRightOf(beam, x), -BeamReactions(beam).right);
+        }
+}
+
 TEST(BeamLine, ZerosWhereTheEvaluationShowsZeros) {
     // An invalid s on the point load between supports, a missing length, a missing E.
     for (const auto& [texts, loadCase, member] :
