@@ -220,12 +220,7 @@ class ChecksTest : public QObject {
     // member is held against sideways bending, and what it reaches free to bend, found by hand
     // as 1.30 times the stress and 1.54 times the deflection, moving towards its horizontal leg.
     void theFreeAngleNote() {
-        Press(Find(Form(), "GeometryTab"));
-        Press(Find(Form(), "Lprofile"));
-        for (const auto& [field, text] :
-             {std::pair{"h", "50"}, std::pair{"w", "50"}, std::pair{"t1", "5"},
-              std::pair{"t2", "5"}, std::pair{"Len", "1000"}})
-            Retype(Edit(field), text);
+        EnterAngle50x5(Form());
         Press(Find(Form(), "BendingTab"));
         Press(Find(Form(), "CantiConc"));
         Retype(Edit("Bending_F"), "300");

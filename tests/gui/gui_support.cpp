@@ -202,6 +202,15 @@ QString PdfText(const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+void EnterAngle50x5(TKalvero& form) {
+    Press(Find(form, "GeometryTab"));
+    Press(Find(form, "Lprofile"));
+    for (const auto& [field, text] :
+         {std::pair{"h", "50"}, std::pair{"w", "50"}, std::pair{"t1", "5"}, std::pair{"t2", "5"},
+          std::pair{"Len", "1000"}})
+        Retype(Find<QLineEdit>(form, field), text);
+}
+
 QList<PdfWord> PdfWords(const QString& path) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, "-"});

@@ -40,6 +40,8 @@ QString Text(TKalvero& form, const char* label);
 // Replaces the whole text of an edit by typing it, key by key.
 void Retype(QLineEdit* edit, const QString& text);
 void Press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+// The angle 50 x 50 x 5, 1000 long: the shape pressed on the Geometry page, its fields typed.
+void EnterAngle50x5(TKalvero& form);
 // The text of a PDF file as pdftotext lays it out; empty when it cannot be read.
 QString PdfText(const QString& path);
 

@@ -382,12 +382,7 @@ class SheetTest : public FormTest {
     // the design's: more than one page holds at a readable size. The sheet takes a second
     // page, each with the header and the disclaimer, rather than run into the disclaimer.
     void aSheetTooLongForOnePageTakesASecond() {
-        Press(Find(Form(), "GeometryTab"));
-        Press(Find(Form(), "Lprofile"));
-        for (const auto& [field, text] :
-             {std::pair{"h", "50"}, std::pair{"w", "50"}, std::pair{"t1", "5"},
-              std::pair{"t2", "5"}, std::pair{"Len", "1000"}})
-            Retype(Edit(field), text);
+        EnterAngle50x5(Form());
         Press(Find(Form(), "BendingTab"));
         Press(Find(Form(), "BeampConc"));
         Retype(Edit("Bending_F"), "1000");
