@@ -90,9 +90,8 @@ BeamPoint AtFraction(const BeamLine& beam, const Scales& s, double xi, bool righ
 }
 
 BeamPoint At(const BeamLine& beam, double x, bool rightOfLoad) {
-    return beam.length > 0 && beam.forces
-               ? AtFraction(beam, ScalesOf(beam), x / beam.length, rightOfLoad)
-               : BeamPoint{};
+    return beam.length > 0 ? AtFraction(beam, ScalesOf(beam), x / beam.length, rightOfLoad)
+                           : BeamPoint{};
 }
 
 } // namespace
@@ -204,8 +203,8 @@ LineShape ClampedPointLoadLine(double xi, double alpha, bool rightOfLoad) {
     const bool right = xi > alpha || (rightOfLoad && xi >= alpha);
     const bool leftPart = xi <= alpha;
     return {right ? -Square(alpha) * (1 + 2 * beta) : Square(beta) * (1 + 2 * alpha),
-            xi > alpha ? Square(alpha) * ((alpha - xi) + 2 * beta * u)
-                       : Square(beta) * ((xi - alpha) + 2 * alpha * xi),
+            leftPart ? Square(beta) * ((xi - alpha) + 2 * alpha * xi)
+                     : Square(alpha) * ((alpha - xi) + 2 * beta * u),
             leftPart ? Square(beta) * Square(xi) * (3 * (alpha - xi) + 2 * beta * xi) / 6
                      : Square(alpha) * Square(u) * (3 * (xi - alpha) + 2 * alpha * u) / 6};
 }

@@ -63,7 +63,7 @@ class Layout {
             r = Part(page.right, r + 3 * mm_, sheet_.parts[kSheetBuckling], nullptr, false);
             return l <= page.bottom && r <= page.bottom;
         }
-        bool fits = l <= page.bottom && r <= page.bottom;
+        const bool fits = l <= page.bottom && r <= page.bottom;
         if (draw_)
             device_.newPage();
         page = Page(2, pages);
