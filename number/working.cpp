@@ -169,15 +169,27 @@ std::string WorkingText(const Working& working, Prose prose) {
         }
     }
     // The conversion into the shown unit, a step of its own.
-    if (!working.shownResult.empty())
-        text += "\n" + std::string(Width(working.symbol), ' ') + " = " + working.shownResult +
-                (working.shownUnit.empty() ? "" : " " + working.shownUnit);
+    // Appended piece by piece: GCC 12 warns (-Wrestrict) about a "\n" + temporary chain.
+    if (!working.shownResult.empty()) {
+        text += '\n';
+        text.append(Width(working.symbol), ' ');
+        text += " = ";
+        text += working.shownResult;
+        if (!working.shownUnit.empty()) {
+            text += ' ';
+            text += working.shownUnit;
+        }
+    }
     for (const Term& term : working.terms)
-        if (!term.entered && !term.meaning.empty())
-            text += "\n" + lines(term.symbol + " = " + WithUnit(TermText(term), term.unit) + ": " +
-                                 term.meaning);
-    for (const std::string& note : working.notes)
-        text += "\n" + lines(note);
+        if (!term.entered && !term.meaning.empty()) {
+            text += '\n';
+            text += lines(term.symbol + " = " + WithUnit(TermText(term), term.unit) + ": " +
+                          term.meaning);
+        }
+    for (const std::string& note : working.notes) {
+        text += '\n';
+        text += lines(note);
+    }
     return text;
 }
 
