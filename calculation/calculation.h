@@ -51,6 +51,17 @@ struct Calculation {
     TitleBlock title; // names the calculation; no input of any result
 };
 
+// The choices a new calculation starts with: steel, the triangle, the cantilever with its
+// point load at the free end, the column clamped at its base and free at its top.
+inline constexpr std::uint8_t kStartMaterial = 0;
+inline constexpr std::uint8_t kStartShape = 2;
+inline constexpr std::uint8_t kStartLoadCase = 4;
+inline constexpr std::uint8_t kStartBucklingCase = 0;
+
+// A new calculation: the start choices, and each field's start text, typed in N and mm; no
+// axial load to check and an empty title block.
+Calculation StartCalculation();
+
 // Every input by name, with its quantity.
 enum class InputId : std::uint8_t {
     CustomModulus,
@@ -95,6 +106,19 @@ inline constexpr std::array<InputRow, kInputCount> kInputs{{
     {InputId::Density, Quantity::Density, &Calculation::density},
     {InputId::AxialLoad, Quantity::Force, &Calculation::axialLoad},
 }};
+
+// The input of a dimension field: the seven stand in the order of SectionField from H on.
+constexpr InputId SectionInput(SectionField field) {
+    return static_cast<InputId>(static_cast<int>(InputId::H) + field);
+}
+static_assert([] {
+    for (int f = 0; f < kSectionFieldCount; ++f) {
+        const InputRow& row = kInputs[static_cast<std::size_t>(SectionInput(SectionField(f)))];
+        if (row.text || row.dimension != f)
+            return false;
+    }
+    return true;
+}());
 
 // The text of one input of the calculation, to read or to set.
 const std::string& InputText(const Calculation& calculation, InputId id);
@@ -149,6 +173,10 @@ StrengthTexts PresetStrengthTexts(std::uint8_t material);
 
 // The mass per length of the section as last evaluated: density times A, kg/m.
 Working MassPerLength(double density, double area);
+
+// The text of one input as a field shows it in the system `shown`: as typed where it was
+// typed in that system or is no number, else its value converted, in short.
+std::string ShownText(const Calculation& calculation, InputId id, UnitSystem shown);
 
 // The seven dimension texts as the core reads them (CoreText), by SectionField.
 std::array<std::string, kSectionFieldCount> SectionCoreTexts(const Calculation& calculation);

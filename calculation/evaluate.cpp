@@ -24,6 +24,17 @@ std::string CoreText(const Calculation& calculation, InputId id) {
     return ToCoreText(InputText(calculation, id), kInputs[k].quantity, calculation.typedIn[k]);
 }
 
+std::string ShownText(const Calculation& calculation, InputId id, UnitSystem shown) {
+    const auto k = static_cast<std::size_t>(id);
+    const std::string& text = InputText(calculation, id);
+    const UnitSystem typedIn = calculation.typedIn[k];
+    const std::optional<double> number = ReadNumber(text);
+    if (typedIn == shown || !number)
+        return text;
+    const Quantity quantity = kInputs[k].quantity;
+    return ShortText(*number * UnitIn(quantity, typedIn).factor, quantity, shown);
+}
+
 ModulusResult EvaluateMaterial(const Calculation& calculation) {
     if (calculation.material >= kMaterials.size())
         return {0, true};
@@ -84,11 +95,9 @@ Working MassPerLength(double density, double area) {
 }
 
 std::array<std::string, kSectionFieldCount> SectionCoreTexts(const Calculation& calculation) {
-    constexpr InputId kFields[] = {InputId::H,  InputId::W,  InputId::T1, InputId::T2,
-                                   InputId::R1, InputId::R2, InputId::S};
     std::array<std::string, kSectionFieldCount> read;
     for (int field = 0; field < kSectionFieldCount; ++field)
-        read[field] = CoreText(calculation, kFields[field]);
+        read[field] = CoreText(calculation, SectionInput(SectionField(field)));
     return read;
 }
 

@@ -18,6 +18,43 @@ inline constexpr int kSectionCodeCount = 16;
 
 using SectionTexts = std::array<std::string_view, kSectionFieldCount>;
 
+// The dimension fields a shape reads, in the order they stand on its page, row by row: the
+// rest of the seven are hidden and play no part in its values.
+struct ShapeFields {
+    std::array<SectionField, 4> fields{};
+    std::uint8_t count = 0;
+};
+inline constexpr ShapeFields kWidthHeight{{FieldW, FieldH}, 2};
+inline constexpr ShapeFields kWalled{{FieldW, FieldT1, FieldH, FieldT2}, 4};
+// By section code.
+inline constexpr std::array<ShapeFields, kSectionCodeCount> kShapeFields{{
+    kWidthHeight,                  // rectangle
+    kWalled,                       // rectangular tube
+    kWidthHeight,                  // triangle
+    {{FieldW, FieldS, FieldH}, 3}, // trapezoid
+    kWalled,                       // I
+    kWalled,                       // H
+    {{FieldS}, 1},                 // hexagon
+    {{FieldS}, 1},                 // octagon
+    kWalled,                       // angle
+    kWalled,                       // cross
+    kWalled,                       // T
+    kWalled,                       // T on its side
+    kWalled,                       // channel open downwards
+    kWalled,                       // channel open to the right
+    {{FieldR1, FieldR2}, 2},       // circular ring
+    kWalled,                       // elliptical ring
+}};
+
+// Whether the shape reads the field.
+constexpr bool ShapeReads(std::uint8_t code, SectionField field) {
+    const ShapeFields& shape = kShapeFields[code % kSectionCodeCount];
+    for (int i = 0; i < shape.count; ++i)
+        if (shape.fields[static_cast<std::size_t>(i)] == field)
+            return true;
+    return false;
+}
+
 struct SectionValues {
     double area = 0;         // A, mm^2
     double inertia = 0;      // I about the horizontal centroidal axis, mm^4

@@ -1,14 +1,14 @@
 #include "app/form/entry.h"
 
-#include "app/form/bitmap_resource.h"
 #include "app/form/kalvero.h"
 #include "app/form/messages.h"
+#include "app/output/command_line.h"
+#include "app/output/sheet.h"
+#include "app/shared/bitmap_resource.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFont>
 #include <QIcon>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWindow>
@@ -47,94 +47,18 @@ QIcon MainIcon(const QString& pictureRoot) {
 
 void ApplyLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    QApplication::setFont(LookFont());
 }
-
-namespace {
-
-// Whether the arguments ask for output without a window (every option does: the window
-// takes only a file): then no display is needed, and a wrong option is told as such.
-bool Headless(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]).starts_with('-'))
-            return true;
-    return false;
-}
-
-// The command line: a file to open, or output made from a file without a window. Gives the
-// exit status when it has done all there is to do, nothing when the window should run.
-std::optional<int> RunCommandLine(TKalvero& form, const QStringList& arguments,
-                                  QString* fileToOpen) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A calculator for one straight, prismatic member: section values, beam "
-                       "bending, Euler buckling and their checks."));
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A calculation (.zolk) to open."));
-    const QCommandLineOption results(
-        QStringLiteral("results"),
-        QStringLiteral("Print every result of FILE as tab-separated lines (name, value, unit), "
-                       "without a window."));
-    const QCommandLineOption sheet(
-        QStringLiteral("sheet"),
-        QStringLiteral("Write the calculation sheet of FILE to OUT.pdf, without a window."),
-        QStringLiteral("OUT.pdf"));
-    parser.addOption(results);
-    parser.addOption(sheet);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const auto fail = [](const QString& why, int status) {
-        std::fputs(qPrintable(QStringLiteral("zolk: %1\n").arg(why)), stderr);
-        return status;
-    };
-    if (!parser.parse(arguments))
-        return fail(parser.errorText() + QStringLiteral(" (zolk --help lists the options)"), 2);
-    if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::fputs(qPrintable(QStringLiteral("ZOLK %1\n").arg(QApplication::applicationVersion())),
-                   stdout);
-        return 0;
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
-        return fail(QStringLiteral("one calculation file at a time"), 2);
-    const bool headless = parser.isSet(results) || parser.isSet(sheet);
-    if (!headless) {
-        if (!files.isEmpty())
-            *fileToOpen = files.first();
-        return std::nullopt;
-    }
-    if (files.isEmpty())
-        return fail(QStringLiteral("--results and --sheet need a calculation FILE"), 2);
-    // The file's errors go to standard error, not to a box no one sees.
-    static QString lastMessage;
-    const MessageHandler previous =
-        SetMessageHandler([](QWidget*, const QString& text) { lastMessage = text; });
-    const auto restore = qScopeGuard([previous] { SetMessageHandler(previous); });
-    if (!form.OpenCalculation(files.first()))
-        return fail(lastMessage, 1);
-    if (parser.isSet(results))
-        std::fputs(form.AllResultLines().toUtf8().constData(), stdout);
-    if (parser.isSet(sheet) && !form.SaveCalculationSheet(parser.value(sheet)))
-        return fail(lastMessage, 1);
-    return 0;
-}
-
-} // namespace
 
 int RunZolk(int argc, char** argv, const QString& pictureRoot) {
-    const bool headless = Headless(argc, argv);
-    // Output without a window needs no display.
-    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!headless && !HasDisplay()) {
+    // Output without a window needs no display, nor a widget.
+    if (AsksForOutput(argc, argv))
+        return RunOutput(argc, argv, pictureRoot);
+    if (argc > 2) {
+        std::fputs("zolk: one calculation file at a time\n", stderr);
+        return 2;
+    }
+    if (!HasDisplay()) {
         std::fputs("zolk: no display found (set DISPLAY or WAYLAND_DISPLAY)\n", stderr);
         return 1;
     }
@@ -156,10 +80,8 @@ int RunZolk(int argc, char** argv, const QString& pictureRoot) {
     std::unique_ptr<TKalvero> form;
     try {
         form = std::make_unique<TKalvero>(nullptr, pictureRoot);
-        QString fileToOpen;
-        if (const std::optional<int> status =
-                RunCommandLine(*form, QApplication::arguments(), &fileToOpen))
-            return *status;
+        const QStringList arguments = QApplication::arguments();
+        const QString fileToOpen = arguments.size() > 1 ? arguments.at(1) : QString();
         form->setWindowTitle(QStringLiteral("Kalvero"));
         // The task bar names the program, not the form: the platform window gets the
         // application's name, and the calculation's file beside it once it has one.

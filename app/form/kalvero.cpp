@@ -1,9 +1,9 @@
 #include "app/form/kalvero.h"
 
 #include "app/form/accessibility.h"
-#include "app/form/colours.h"
 #include "app/form/palette_colours.h"
-#include "app/form/selection_tables.h"
+#include "app/shared/colours.h"
+#include "app/shared/selection_tables.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -202,17 +202,6 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void WriteFreeBending();
     // The calculation as it stands, evaluated afresh.
     zolk::Sheet CurrentSheet() const;
-    // A stage's results as the window shows them, each with its working, in the order of the
-    // results table, leaving out a label the page hides (xm where it means nothing).
-    QList<zolk::SheetLine> SheetResults(const zolk::Evaluation& evaluation,
-                                        zolk::ResultStage stage) const;
-    // One result as the sheet and the copy give it: name, label text, unit and working, and
-    // for the copy its value at full precision.
-    zolk::SheetLine ResultLine(const zolk::Evaluation& evaluation, zolk::ResultId id) const;
-    zolk::SheetLine WorkingLine(const QString& name, const zolk::Working& working,
-                                zolk::Quantity quantity) const;
-    // A page's copy: its choice, inputs and results, and the check that belongs to it.
-    QString PageResultLines(const zolk::Sheet& sheet, int page) const;
     // The chosen shape's picture, the finer drawing where there is one.
     QImage SectionPicture() const;
     void OnFocusChanged(QWidget* old, QWidget* now);
@@ -305,6 +294,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     zolk::UnitSystem units_ = zolk::UnitSystem::NewtonMillimetre;
     std::array<std::pair<QString, zolk::UnitSystem>, zolk::kInputCount> typed_;
     bool switchingUnits_ = false;
+    // Sets an input's text as typed in a system, and its field to show it in the shown units.
+    void SetTyped(zolk::InputId id, const std::string& text, zolk::UnitSystem typedIn);
     // Each result's working as last written, in the core's units.
     std::array<zolk::Working, zolk::kResultCount> written_;
     zolk::FreeBending free_; // as last evaluated, for the note

@@ -2,9 +2,10 @@
 // picture buttons: their pairs, the initial choices and the three selectors.
 #include "app/form/kalvero.h"
 
-#include "app/form/bitmap_resource.h"
-#include "app/form/selection_tables.h"
-#include "app/form/table_text.h"
+#include "app/output/make_sheet.h"
+#include "app/shared/bitmap_resource.h"
+#include "app/shared/selection_tables.h"
+#include "app/shared/table_text.h"
 
 #include <QRadioButton>
 #include <algorithm>
@@ -251,13 +252,5 @@ void TKalvero::SelectBucklingCase(std::uint8_t bucklingCase) {
 }
 
 QImage TKalvero::SectionPicture() const {
-    const int button = PictureButtonIndex(ButtonGroup::Section, SectionCode);
-    if (button < 0)
-        return {};
-    // The finer drawing prints sharper; the one on the button will do where it is missing.
-    try {
-        return LoadFinePicture(pictureRoot_, PictureName(2 * button));
-    } catch (const std::runtime_error&) {
-        return ButtonPictures[2 * button];
-    }
+    return zolk::ShapePicture(SectionCode, pictureRoot_);
 }

@@ -1,9 +1,9 @@
 // The evaluations: read the controls, call the numeric core, write the controls.
 #include "app/form/kalvero.h"
 
-#include "app/form/colours.h"
 #include "app/form/messages.h"
 #include "app/form/palette_colours.h"
+#include "app/shared/colours.h"
 #include "app/widgets/beam_diagram.h"
 #include "bending/beam_line.h"
 #include "bending/bending.h"
@@ -12,6 +12,7 @@
 #include "number/number.h"
 #include "section/section.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -214,9 +215,10 @@ void TKalvero::SelectMaterial(std::uint8_t code) {
         Element.youngsModulus = zolk::EvaluateMaterial(chosen).value;
         // The preset strength and density of the material's grade; the custom material keeps
         // what the fields hold.
+        // Its values are in N and mm: typed in those, and shown in the units shown.
         const zolk::StrengthTexts preset = zolk::PresetStrengthTexts(code);
-        Mat_Strength->setText(QString::fromStdString(preset.strength));
-        Mat_Density->setText(QString::fromStdString(preset.density));
+        SetTyped(zolk::InputId::Strength, preset.strength, zolk::UnitSystem::NewtonMillimetre);
+        SetTyped(zolk::InputId::Density, preset.density, zolk::UnitSystem::NewtonMillimetre);
         OnStrengthChange();
         return;
     }
@@ -224,6 +226,14 @@ void TKalvero::SelectMaterial(std::uint8_t code) {
     Element.youngsModulus = custom.value;
     MarkField(Mat_Youngs, custom.valid, "E must be at least 1e-10.");
     UpdateTitle();
+}
+
+void TKalvero::SetTyped(zolk::InputId id, const std::string& text, zolk::UnitSystem typedIn) {
+    const auto k = static_cast<std::size_t>(id);
+    typed_[k] = {QString::fromStdString(text), typedIn};
+    const QScopedValueRollback<bool> keep(switchingUnits_, true); // the edit is no typing
+    QLineEdit* edit = this->*zolk::FieldOf(id).edit;
+    edit->setText(QString::fromStdString(zolk::ShownText(CurrentCalculation(), id, units_)));
 }
 
 void TKalvero::OnCustom() {

@@ -2,7 +2,7 @@
 // captions in the shown units, the choice kept for the next start.
 #include "app/form/kalvero.h"
 
-#include "app/form/table_text.h"
+#include "app/shared/table_text.h"
 #include "number/number.h"
 
 #include <QAction>
@@ -76,19 +76,11 @@ void TKalvero::SetUnits(zolk::UnitSystem system, bool remember) {
         // The fields show their typed texts in the system they were typed in, else the value
         // converted; nothing of this is an edit, and nothing is evaluated.
         const QScopedValueRollback<bool> switching(switchingUnits_, true);
+        const zolk::Calculation calculation = CurrentCalculation();
         for (const zolk::InputField& field : zolk::kInputFields) {
-            const auto k = static_cast<std::size_t>(field.id);
-            const auto& [text, typedIn] = typed_[k];
-            QString shown = text;
-            const std::optional<double> number = zolk::ReadNumber(text.toStdString());
-            if (typedIn != system && number) {
-                const zolk::Quantity quantity = zolk::kInputs[k].quantity;
-                shown = QString::fromStdString(zolk::ShortText(
-                    *number * zolk::UnitIn(quantity, typedIn).factor, quantity, system));
-            }
             QLineEdit* edit = this->*field.edit;
             const QSignalBlocker block(edit);
-            edit->setText(shown);
+            edit->setText(QString::fromStdString(zolk::ShownText(calculation, field.id, system)));
         }
     }
     ShowCaptions();

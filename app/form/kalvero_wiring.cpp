@@ -1,8 +1,8 @@
 // Which control event calls which handler.
 #include "app/form/kalvero.h"
 
-#include "app/form/selection_tables.h"
-#include "app/form/table_text.h"
+#include "app/shared/selection_tables.h"
+#include "app/shared/table_text.h"
 #include "material/material.h"
 
 #include <QApplication>

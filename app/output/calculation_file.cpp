@@ -1,7 +1,7 @@
 #include "app/output/calculation_file.h"
 
-#include "app/form/selection_tables.h"
-#include "app/form/table_text.h"
+#include "calculation/file_schema.h"
+#include "design/design.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,56 +13,33 @@
 namespace zolk {
 namespace {
 
-const QString kFormat = QStringLiteral("zolk-calculation");
-constexpr int kVersion = 1;
-
-const std::array<QString, 3> kUnitNames{QStringLiteral("N, mm"), QStringLiteral("kN, m"),
-                                        QStringLiteral("kip, in (US)")};
-const std::array<QString, 5> kPageNames{QStringLiteral("Material"), QStringLiteral("Geometry"),
-                                        QStringLiteral("Bending"), QStringLiteral("Buckling"),
-                                        QStringLiteral("Disclaimer")};
-
-// Where each input stands in the file: its group (empty: at the top) and key.
-struct InputKey {
-    InputId id;
-    const char* group;
-    const char* key;
-};
-constexpr std::array<InputKey, kInputCount> kInputKeys{{
-    {InputId::CustomModulus, "material", "youngsModulus"},
-    {InputId::H, "section", "h"},
-    {InputId::W, "section", "w"},
-    {InputId::T1, "section", "t1"},
-    {InputId::T2, "section", "t2"},
-    {InputId::R1, "section", "r1"},
-    {InputId::R2, "section", "r2"},
-    {InputId::S, "section", "s"},
-    {InputId::Length, "", "length"},
-    {InputId::Force, "beam", "force"},
-    {InputId::Position, "beam", "position"},
-    {InputId::LineLoad, "beam", "lineLoad"},
-    {InputId::Strength, "material", "strength"},
-    {InputId::Density, "material", "density"},
-    {InputId::AxialLoad, "column", "axialLoad"},
-}};
-static_assert([] {
-    for (std::size_t i = 0; i < kInputKeys.size(); ++i)
-        if (static_cast<std::size_t>(kInputKeys[i].id) != i)
-            return false;
-    return true;
-}());
+using file::Group;
+using file::Key;
 
 QString Name(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString GroupName(Group group) {
+    return Name(file::kGroupKeys[static_cast<std::size_t>(group)]);
 }
 
 QString LimitName(int index) {
     return QStringLiteral("L/%1").arg(kDeflectionLimits[static_cast<std::size_t>(index)]);
 }
 
-QString ButtonName(ButtonGroup group, std::uint8_t code) {
-    const int button = PictureButtonIndex(group, code);
-    return button < 0 ? QString() : Name(kPictureButtons[button].button);
+// A table of tokens as texts, by code.
+template <std::size_t N>
+std::array<QString, N> Names(const std::array<std::string_view, N>& tokens) {
+    std::array<QString, N> names;
+    for (std::size_t i = 0; i < N; ++i)
+        names[i] = Name(tokens[i]);
+    return names;
+}
+
+// The token of a code, the first where the code is out of range.
+template <std::size_t N> QString Token(const std::array<std::string_view, N>& tokens, int code) {
+    return Name(tokens[code >= 0 && static_cast<std::size_t>(code) < N ? code : 0]);
 }
 
 // Reading, which stops at the first fault and says where.
@@ -74,24 +51,24 @@ class Reader {
     const QString& error() const { return error_; }
 
     // The object of a group, or an empty one where the file has none.
-    QJsonObject Group(const char* group) {
-        if (!*group)
+    QJsonObject GroupOf(Group group) {
+        if (group == Group::Top)
             return top_;
-        const QJsonValue value = top_.value(QLatin1String(group));
+        const QJsonValue value = top_.value(GroupName(group));
         if (value.isUndefined())
             return {};
         if (!value.isObject())
-            Fail(QStringLiteral("\"%1\" must be a group of values").arg(QLatin1String(group)));
+            Fail(QStringLiteral("\"%1\" must be a group of values").arg(GroupName(group)));
         return value.toObject();
     }
 
     // A text where the file has one; nothing where it has none.
-    std::optional<QString> Text(const char* group, const char* key) {
-        const QJsonValue value = Group(group).value(QLatin1String(key));
+    std::optional<QString> Text(const Key& at) {
+        const QJsonValue value = GroupOf(at.group).value(Name(at.key));
         if (value.isUndefined() || failed())
             return std::nullopt;
         if (!value.isString()) {
-            Fail(QStringLiteral("\"%1\" must be a text").arg(Path(group, key)));
+            Fail(QStringLiteral("\"%1\" must be a text").arg(Path(at)));
             return std::nullopt;
         }
         return value.toString();
@@ -99,51 +76,52 @@ class Reader {
 
     // One of the names given, by its index; the start where the file has none.
     template <std::size_t N>
-    int Choice(const char* group, const char* key, const std::array<QString, N>& names, int start) {
-        const std::optional<QString> name = Text(group, key);
+    int Choice(const Key& at, const std::array<QString, N>& names, int start) {
+        const std::optional<QString> name = Text(at);
         if (!name)
             return start;
         for (std::size_t i = 0; i < N; ++i)
             if (names[i] == *name)
                 return static_cast<int>(i);
         Fail(QStringLiteral("\"%1\" names no choice this program knows: \"%2\"")
-                 .arg(Path(group, key), *name));
+                 .arg(Path(at), *name));
         return start;
     }
 
     // An input: a text typed in the file's units, or a text with the units it was typed in.
-    void Input(const InputKey& at, UnitSystem units, Calculation& c) {
-        const QJsonValue value = Group(at.group).value(QLatin1String(at.key));
+    void Input(InputId id, UnitSystem units, Calculation& c) {
+        const auto k = static_cast<std::size_t>(id);
+        const Key& at = file::kInputKeys[k];
+        const QJsonValue value = GroupOf(at.group).value(Name(at.key));
         if (value.isUndefined() || failed())
             return;
-        const auto k = static_cast<std::size_t>(at.id);
         if (value.isString()) {
-            InputText(c, at.id) = value.toString().toStdString();
+            InputText(c, id) = value.toString().toStdString();
             c.typedIn[k] = units;
             return;
         }
         const QJsonObject typed = value.toObject();
         if (!value.isObject() || !typed.value(QLatin1String("text")).isString() ||
             !typed.value(QLatin1String("units")).isString()) {
-            Fail(QStringLiteral("\"%1\" must be a text, or a text with its units")
-                     .arg(Path(at.group, at.key)));
+            Fail(QStringLiteral("\"%1\" must be a text, or a text with its units").arg(Path(at)));
             return;
         }
-        InputText(c, at.id) = typed.value(QLatin1String("text")).toString().toStdString();
+        InputText(c, id) = typed.value(QLatin1String("text")).toString().toStdString();
         const QString unitName = typed.value(QLatin1String("units")).toString();
-        for (std::size_t s = 0; s < kUnitNames.size(); ++s)
-            if (kUnitNames[s] == unitName) {
+        for (std::size_t s = 0; s < file::kUnitTokens.size(); ++s)
+            if (Name(file::kUnitTokens[s]) == unitName) {
                 c.typedIn[k] = static_cast<UnitSystem>(s);
                 return;
             }
         Fail(QStringLiteral("\"%1\" names units this program does not know: \"%2\"")
-                 .arg(Path(at.group, at.key), unitName));
+                 .arg(Path(at), unitName));
     }
 
   private:
-    static QString Path(const char* group, const char* key) {
-        return *group ? QStringLiteral("%1.%2").arg(QLatin1String(group), QLatin1String(key))
-                      : QLatin1String(key);
+    static QString Path(const Key& at) {
+        return at.group != Group::Top
+                   ? QStringLiteral("%1.%2").arg(GroupName(at.group), Name(at.key))
+                   : Name(at.key);
     }
     void Fail(const QString& why) {
         if (error_.isEmpty())
@@ -153,14 +131,6 @@ class Reader {
     QJsonObject top_;
     QString error_;
 };
-
-// The names of one group's choices, by code.
-template <std::size_t N> std::array<QString, N> ButtonNames(ButtonGroup group) {
-    std::array<QString, N> names;
-    for (std::size_t code = 0; code < N; ++code)
-        names[code] = ButtonName(group, static_cast<std::uint8_t>(code));
-    return names;
-}
 
 // Line and column of a byte offset, counted from 1.
 std::pair<int, int> Place(const QByteArray& bytes, qsizetype offset) {
@@ -181,50 +151,39 @@ std::pair<int, int> Place(const QByteArray& bytes, qsizetype offset) {
 QByteArray CalculationFileBytes(const SavedCalculation& saved) {
     const Calculation& c = saved.calculation;
     const UnitSystem units = c.units;
-    QJsonObject top{{QStringLiteral("format"), kFormat},
-                    {QStringLiteral("version"), kVersion},
-                    {QStringLiteral("units"), kUnitNames[static_cast<std::size_t>(units)]},
-                    {QStringLiteral("page"), kPageNames[static_cast<std::size_t>(saved.page)]}};
-    QJsonObject material{
-        {QStringLiteral("name"),
-         Name(kMaterialRadios[c.material < kMaterialRadios.size() ? c.material : 0].name)}};
-    QJsonObject section{{QStringLiteral("shape"), ButtonName(ButtonGroup::Section, c.shape)}};
-    QJsonObject beam{{QStringLiteral("loadCase"), ButtonName(ButtonGroup::LoadCase, c.loadCase)},
-                     {QStringLiteral("deflectionLimit"), LimitName(c.deflectionLimit)}};
-    QJsonObject column{{QStringLiteral("case"), ButtonName(ButtonGroup::Buckling, c.bucklingCase)},
-                       {QStringLiteral("method"),
-                        Name(kDesignMethods[static_cast<std::size_t>(c.designMethod)].name)}};
-    for (const InputKey& at : kInputKeys) {
-        const auto k = static_cast<std::size_t>(at.id);
-        const QString text = QString::fromStdString(InputText(c, at.id));
+    std::array<QJsonObject, file::kGroupKeys.size()> groups;
+    const auto put = [&groups](const Key& at, const QJsonValue& value) {
+        groups[static_cast<std::size_t>(at.group)].insert(Name(at.key), value);
+    };
+    put({Group::Top, "format"}, Name(file::kFormat));
+    put({Group::Top, "version"}, file::kVersion);
+    put(file::kUnitsKey, Token(file::kUnitTokens, static_cast<int>(units)));
+    put(file::kPageKey, Token(file::kPageTokens, saved.page));
+    put(file::kMaterialKey, Token(file::kMaterialTokens, c.material));
+    put(file::kShapeKey, Token(file::kShapeTokens, c.shape));
+    put(file::kLoadCaseKey, Token(file::kLoadCaseTokens, c.loadCase));
+    put(file::kLimitKey,
+        LimitName(c.deflectionLimit < kDeflectionLimits.size() ? c.deflectionLimit
+                                                               : kDefaultDeflectionLimit));
+    put(file::kBucklingKey, Token(file::kBucklingTokens, c.bucklingCase));
+    put(file::kMethodKey, Name(kDesignMethods[static_cast<std::size_t>(c.designMethod)].name));
+    for (const auto& [at, text] : file::kTitleKeys)
+        put(at, QString::fromStdString(c.title.*text));
+    for (int i = 0; i < kInputCount; ++i) {
+        const auto id = static_cast<InputId>(i);
+        const QString text = QString::fromStdString(InputText(c, id));
         // A text typed in other units than the file's says which.
-        const QJsonValue value =
-            c.typedIn[k] == units
+        const UnitSystem typedIn = c.typedIn[static_cast<std::size_t>(i)];
+        put(file::kInputKeys[static_cast<std::size_t>(i)],
+            typedIn == units
                 ? QJsonValue(text)
                 : QJsonValue(QJsonObject{{QStringLiteral("text"), text},
                                          {QStringLiteral("units"),
-                                          kUnitNames[static_cast<std::size_t>(c.typedIn[k])]}});
-        const QString key = QLatin1String(at.key);
-        const std::string_view group = at.group;
-        if (group == "material")
-            material.insert(key, value);
-        else if (group == "section")
-            section.insert(key, value);
-        else if (group == "beam")
-            beam.insert(key, value);
-        else if (group == "column")
-            column.insert(key, value);
-        else
-            top.insert(key, value);
+                                          Token(file::kUnitTokens, static_cast<int>(typedIn))}}));
     }
-    top.insert(QStringLiteral("title"),
-               QJsonObject{{QStringLiteral("project"), QString::fromStdString(c.title.project)},
-                           {QStringLiteral("member"), QString::fromStdString(c.title.member)},
-                           {QStringLiteral("engineer"), QString::fromStdString(c.title.engineer)}});
-    top.insert(QStringLiteral("material"), material);
-    top.insert(QStringLiteral("section"), section);
-    top.insert(QStringLiteral("beam"), beam);
-    top.insert(QStringLiteral("column"), column);
+    QJsonObject top = groups[0];
+    for (std::size_t g = 1; g < groups.size(); ++g)
+        top.insert(Name(file::kGroupKeys[g]), groups[g]);
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
@@ -245,7 +204,8 @@ FileReading ReadCalculationFile(const QByteArray& bytes, const SavedCalculation&
         return out;
     }
     const QJsonObject top = document.object();
-    if (!document.isObject() || top.value(QStringLiteral("format")).toString() != kFormat) {
+    if (!document.isObject() ||
+        top.value(QStringLiteral("format")).toString() != Name(file::kFormat)) {
         out.error = QStringLiteral("The file is JSON, but not a ZOLK calculation.");
         return out;
     }
@@ -254,48 +214,44 @@ FileReading ReadCalculationFile(const QByteArray& bytes, const SavedCalculation&
         out.error = QStringLiteral("The file has no version of a ZOLK calculation.");
         return out;
     }
-    if (version.toInt() > kVersion) {
+    if (version.toInt() > file::kVersion) {
         out.error = QStringLiteral("The file was written by a newer ZOLK (version %1 of the "
                                    "format); this one reads version %2.")
                         .arg(version.toInt())
-                        .arg(kVersion);
+                        .arg(file::kVersion);
         return out;
     }
 
     SavedCalculation saved = start;
     Calculation& c = saved.calculation;
     Reader read(top);
-    c.units = static_cast<UnitSystem>(
-        read.Choice("", "units", kUnitNames, static_cast<int>(start.calculation.units)));
-    saved.page = read.Choice("", "page", kPageNames, start.page);
-    std::array<QString, kMaterialRadios.size()> materials;
-    for (const MaterialRadioRow& row : kMaterialRadios)
-        materials[row.code] = Name(row.name);
-    c.material = static_cast<std::uint8_t>(read.Choice("material", "name", materials, c.material));
-    c.shape = static_cast<std::uint8_t>(read.Choice(
-        "section", "shape", ButtonNames<kSectionCodeCount>(ButtonGroup::Section), c.shape));
-    c.loadCase = static_cast<std::uint8_t>(read.Choice(
-        "beam", "loadCase", ButtonNames<kLoadCaseCount>(ButtonGroup::LoadCase), c.loadCase));
-    c.bucklingCase = static_cast<std::uint8_t>(read.Choice(
-        "column", "case", ButtonNames<kBucklingCaseCount>(ButtonGroup::Buckling), c.bucklingCase));
+    c.units = static_cast<UnitSystem>(read.Choice(file::kUnitsKey, Names(file::kUnitTokens),
+                                                  static_cast<int>(start.calculation.units)));
+    saved.page = read.Choice(file::kPageKey, Names(file::kPageTokens), start.page);
+    c.material = static_cast<std::uint8_t>(
+        read.Choice(file::kMaterialKey, Names(file::kMaterialTokens), c.material));
+    c.shape =
+        static_cast<std::uint8_t>(read.Choice(file::kShapeKey, Names(file::kShapeTokens), c.shape));
+    c.loadCase = static_cast<std::uint8_t>(
+        read.Choice(file::kLoadCaseKey, Names(file::kLoadCaseTokens), c.loadCase));
+    c.bucklingCase = static_cast<std::uint8_t>(
+        read.Choice(file::kBucklingKey, Names(file::kBucklingTokens), c.bucklingCase));
     std::array<QString, kDeflectionLimits.size()> limits;
     for (std::size_t i = 0; i < limits.size(); ++i)
         limits[i] = LimitName(static_cast<int>(i));
-    c.deflectionLimit = static_cast<std::uint8_t>(
-        read.Choice("beam", "deflectionLimit", limits, c.deflectionLimit));
+    c.deflectionLimit =
+        static_cast<std::uint8_t>(read.Choice(file::kLimitKey, limits, c.deflectionLimit));
     std::array<QString, kDesignMethodCount> methods;
     for (const DesignMethodRow& row : kDesignMethods)
         methods[static_cast<std::size_t>(row.id)] = Name(row.name);
     c.designMethod = static_cast<DesignMethod>(
-        read.Choice("column", "method", methods, static_cast<int>(c.designMethod)));
-    for (const auto& [key, text] :
-         {std::pair{"project", &c.title.project}, std::pair{"member", &c.title.member},
-          std::pair{"engineer", &c.title.engineer}})
-        if (const std::optional<QString> entered = read.Text("title", key))
-            *text = entered->toStdString();
+        read.Choice(file::kMethodKey, methods, static_cast<int>(c.designMethod)));
+    for (const auto& [at, text] : file::kTitleKeys)
+        if (const std::optional<QString> entered = read.Text(at))
+            c.title.*text = entered->toStdString();
     // A text missing from the file keeps its start text, typed in N and mm.
-    for (const InputKey& at : kInputKeys)
-        read.Input(at, c.units, c);
+    for (int i = 0; i < kInputCount; ++i)
+        read.Input(static_cast<InputId>(i), c.units, c);
     if (read.failed()) {
         out.error = QStringLiteral("The file is not a calculation this program can open: %1.")
                         .arg(read.error());

@@ -1,11 +1,13 @@
 #include "app/output/sheet.h"
 
-#include "app/form/colours.h"
-#include "app/widgets/beam_diagram.h"
+#include "app/output/beam_painting.h"
 
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <optional>
 #include <utility>
 
@@ -196,15 +198,8 @@ class Layout {
             // trial layouts need only its size.
             const QSizeF size(width, width * kDiagramSize.height() / kDiagramSize.width());
             if (draw_) {
-                BeamDiagram beam;
-                beam.resize(kDiagramSize);
-                beam.setUnits(sheet_.units);
-                beam.setBeam(sheet_.beam);
-                QImage image(beam.size() * 3, QImage::Format_ARGB32_Premultiplied);
-                image.setDevicePixelRatio(3);
-                image.fill(colours::kPage);
-                beam.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-                p_.drawImage(QRectF(QPointF(x, y), size), image);
+                p_.drawImage(QRectF(QPointF(x, y), size),
+                             BeamImage(sheet_.beam, sheet_.units, kDiagramSize, 3));
             }
             y += size.height() + 1.5 * mm_;
         }
@@ -250,6 +245,41 @@ bool PaintSheet(QPagedPaintDevice* device, const Sheet& sheet) {
     }
     Layout(painter, *device, sheet, size.value_or(kSmallest), true).Run(plan);
     return painter.end();
+}
+
+bool WriteSheetPdf(const QString& path, const Sheet& sheet, QString* error) {
+    // Written beside the chosen name and renamed over it only when whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(QStringLiteral("ZOLK calculation sheet"));
+        writer.setCreator(QStringLiteral("ZOLK"));
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter));
+        if (!PaintSheet(&writer, sheet)) {
+            file.cancelWriting();
+            *error = QStringLiteral("the page could not be drawn.");
+            return false;
+        }
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QFont LookFont() {
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    font.setPixelSize(11);
+    return font;
 }
 
 } // namespace zolk

@@ -4,6 +4,7 @@
 #include "bending/beam_line.h"
 
 #include <QDate>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -58,5 +59,13 @@ QString ResultLines(const SheetPart& part);
 // and the column), each page with the header and the disclaimer. False when the painter cannot
 // begin on the device.
 bool PaintSheet(QPagedPaintDevice* device, const Sheet& sheet);
+
+// Writes the sheet as A4 PDF pages to path, whole or not at all: an old file there survives a
+// failed write. False with the reason in error.
+bool WriteSheetPdf(const QString& path, const Sheet& sheet, QString* error);
+
+// The look of every text the program draws: an 11-pixel Liberation Sans (metrically like
+// Arial, which stands in for it elsewhere).
+QFont LookFont();
 
 } // namespace zolk

@@ -1,8 +1,7 @@
 #pragma once
-// The beam along its length, drawn: the beam with its supports and load, then shear force,
-// bending moment and deflection in three strips over one x axis, each curve from its closed
-// form with its extreme marked, and the reactions below. It draws what it is given and
-// never evaluates; its accessible description says the same in words.
+// The beam along its length on the Bending page, painted as the sheet paints it. It draws
+// what it is given and never evaluates; its accessible description says the same in words.
+#include "app/output/beam_painting.h"
 #include "bending/beam_line.h"
 #include "number/quantity.h"
 
@@ -15,7 +14,7 @@ class BeamDiagram : public QWidget {
     explicit BeamDiagram(QWidget* parent = nullptr);
 
     void setBeam(const zolk::BeamLine& beam);
-    const zolk::BeamLine& beam() const { return beam_; }
+    const zolk::BeamLine& beam() const { return picture_.beam; }
 
     // The units its values are written in; N and mm at first.
     void setUnits(zolk::UnitSystem units);
@@ -31,11 +30,7 @@ class BeamDiagram : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    zolk::BeamLine beam_;
-    // Worked out once per beam, for the description and every paint.
-    zolk::BeamExtremes extremes_;
-    QStringList description_;
-    zolk::UnitSystem units_ = zolk::UnitSystem::NewtonMillimetre;
-    bool highContrast_ = false;
-    QColor Shown(const QColor& colour) const;
+    // The extremes and the description are worked out once per beam, for every paint.
+    zolk::BeamPicture picture_;
+    void Describe();
 };

@@ -1,5 +1,5 @@
 // The bitmap reader of the window against Qt's own BMP reader, and on broken files.
-#include "app/form/bitmap_resource.h"
+#include "app/shared/bitmap_resource.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 #include "gui_support.h"
 
 #include "app/form/entry.h"
-#include "app/form/selection_tables.h"
-#include "app/form/table_text.h"
+#include "app/shared/selection_tables.h"
+#include "app/shared/table_text.h"
 #include "material/material.h"
 
 #include <QLabel>

@@ -360,6 +360,38 @@ class FilesTest : public QObject {
         process.start(zolk, {"--version"});
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.readAllStandardOutput(), QByteArray("ZOLK 0.2\n"));
+
+        // No window and no display plugin: a platform that does not exist stops nothing.
+        environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+        process.setProcessEnvironment(environment);
+        const QString other = dir_.filePath("other.zolk");
+        Press(Find(Form(), "GeometryTab"));
+        Press(Find(Form(), "Circle"));
+        QVERIFY(Form().SaveCalculation(other));
+        const QString otherCopied = Form().AllResultLines();
+        process.start(zolk, {"--results", path, other});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
+                 "File\t" + path + "\t\n" + copied + "File\t" + other + "\t\n" + otherCopied);
+        // One bad file among them is told; the others still print, and the status is 1.
+        process.start(zolk, {"--results", path, dir_.filePath("none.zolk"), other});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY(printed.contains("File\t" + path) && printed.contains("File\t" + other));
+        QVERIFY(!printed.contains("none.zolk"));
+        QVERIFY(process.readAllStandardError().contains("\"none.zolk\" could not be opened"));
+        for (const char* option : {"--help", "--version"}) {
+            process.start(zolk, {option});
+            QVERIFY(process.waitForFinished(60000));
+            QCOMPARE(process.exitCode(), 0);
+            QVERIFY(process.readAllStandardOutput().size() > 5);
+        }
+        // The sheet of one file only.
+        process.start(zolk, {"--sheet", pdf, path, other});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
     }
 
     // The title block: entered in its dialog from the menu by keyboard, a change to save,

@@ -4,7 +4,7 @@
 
 #include "app/form/entry.h"
 #include "app/form/messages.h"
-#include "app/form/selection_tables.h"
+#include "app/shared/selection_tables.h"
 #include "app/widgets/panel.h"
 #include "app/widgets/picture_box.h"
 

@@ -2,7 +2,7 @@
 #include "gui_support.h"
 
 #include "app/form/entry.h"
-#include "app/form/selection_tables.h"
+#include "app/shared/selection_tables.h"
 #include "app/widgets/panel.h"
 #include "app/widgets/picture_box.h"
 

@@ -1,6 +1,9 @@
 #pragma once
 // What each choice of shape, load case and column case shows on its page.
 #include "bending/bending.h"
+#include "calculation/calculation.h"
+#include "calculation/choices.h"
+#include "calculation/file_schema.h"
 #include "material/material.h"
 #include "picture_names.h"
 #include "section/section.h"
@@ -26,12 +29,10 @@ struct PictureButtonRow {
 
 // The column buttons and the exit button, which no other table describes.
 inline constexpr std::array<PictureButtonRow, 5> kOtherButtons{{
-    {"BuckFree", pictures::PictureId::BuckFree, ButtonGroup::Buckling, 0, "Clamped base, free top"},
-    {"BuckPin1", pictures::PictureId::BuckPin1, ButtonGroup::Buckling, 1,
-     "Clamped base, pinned top"},
-    {"BuckPin2", pictures::PictureId::BuckPin2, ButtonGroup::Buckling, 2, "Both ends pinned"},
-    {"BuckSlide", pictures::PictureId::BuckSlide, ButtonGroup::Buckling, 3,
-     "Clamped base, top guided"},
+    {"BuckFree", pictures::PictureId::BuckFree, ButtonGroup::Buckling, 0, kBucklingWords[0]},
+    {"BuckPin1", pictures::PictureId::BuckPin1, ButtonGroup::Buckling, 1, kBucklingWords[1]},
+    {"BuckPin2", pictures::PictureId::BuckPin2, ButtonGroup::Buckling, 2, kBucklingWords[2]},
+    {"BuckSlide", pictures::PictureId::BuckSlide, ButtonGroup::Buckling, 3, kBucklingWords[3]},
     {"EXIT", pictures::PictureId::Exit, ButtonGroup::Exit, 0, "Close"},
 }};
 
@@ -69,7 +70,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {0,
      "Rect",
      pictures::PictureId::Rect,
-     "Rectangle",
+     kShapeWords[0],
      {true, false, false, false},
      {},
      true,
@@ -78,7 +79,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {1,
      "Rectpipe",
      pictures::PictureId::Rectpipe,
-     "Rectangular tube",
+     kShapeWords[1],
      {true, true, false, false},
      {},
      true,
@@ -87,7 +88,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {2,
      "Triangle",
      pictures::PictureId::Triangle,
-     "Triangle",
+     kShapeWords[2],
      {true, false, false, false},
      {},
      true,
@@ -96,7 +97,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {3,
      "Trapez",
      pictures::PictureId::Trapez,
-     "Trapezoid",
+     kShapeWords[3],
      {true, false, false, true},
      {{{"sLabel", 136}, {"s", 176}}},
      true,
@@ -105,7 +106,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {4,
      "DoubleT",
      pictures::PictureId::DoubleT,
-     "I-section",
+     kShapeWords[4],
      {true, true, false, false},
      {},
      true,
@@ -114,7 +115,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {5,
      "Hprofile",
      pictures::PictureId::Hprofile,
-     "H-section",
+     kShapeWords[5],
      {true, true, false, false},
      {},
      true,
@@ -123,7 +124,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {6,
      "Poly6",
      pictures::PictureId::Poly6,
-     "Hexagon",
+     kShapeWords[6],
      {false, false, false, true},
      {{{"sLabel", 16}, {"s", 56}}},
      true,
@@ -132,7 +133,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {7,
      "Poly8",
      pictures::PictureId::Poly8,
-     "Octagon",
+     kShapeWords[7],
      {false, false, false, true},
      {{{"sLabel", 16}, {"s", 56}}},
      true,
@@ -141,7 +142,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {8,
      "Lprofile",
      pictures::PictureId::Lprofile,
-     "Angle",
+     kShapeWords[8],
      {true, true, false, false},
      {},
      true,
@@ -150,7 +151,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {9,
      "Cross",
      pictures::PictureId::Cross,
-     "Cross",
+     kShapeWords[9],
      {true, true, false, false},
      {},
      true,
@@ -159,7 +160,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {10,
      "Tprofile",
      pictures::PictureId::Tprofile,
-     "T-section",
+     kShapeWords[10],
      {true, true, false, false},
      {},
      true,
@@ -168,7 +169,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {11,
      "t2profile",
      pictures::PictureId::T2profile,
-     "T-section on its side",
+     kShapeWords[11],
      {true, true, false, false},
      {},
      true,
@@ -177,7 +178,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {12,
      "Uprofile",
      pictures::PictureId::Uprofile,
-     "Channel open downwards",
+     kShapeWords[12],
      {true, true, false, false},
      {},
      true,
@@ -186,7 +187,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {13,
      "Cprofile",
      pictures::PictureId::Cprofile,
-     "Channel open to the right",
+     kShapeWords[13],
      {true, true, false, false},
      {},
      true,
@@ -195,7 +196,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {14,
      "Circle",
      pictures::PictureId::Circle,
-     "Circular ring",
+     kShapeWords[14],
      {false, false, true, false},
      {{{"r1Label", 16}, {"r1", 56}, {"r2Label", 16}, {"r2", 56}}},
      false,
@@ -204,7 +205,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
     {15,
      "Oval",
      pictures::PictureId::Oval,
-     "Elliptical ring",
+     kShapeWords[15],
      {true, true, false, false},
      {},
      true,
@@ -230,18 +231,18 @@ struct LoadCaseRow {
 inline constexpr int kForceRowTop = 192;
 
 inline constexpr std::array<LoadCaseRow, kLoadCaseCount> kLoadCases{{
-    {0, "BeamConc", pictures::PictureId::BeamConc, "Both ends clamped, point load", true, true,
-     false, true, false},
-    {1, "BeamLine", pictures::PictureId::BeamLine, "Both ends clamped, line load", false, false,
-     true, false, true},
-    {2, "BeampConc", pictures::PictureId::BeampConc, "Both ends pinned, point load", true, true,
-     false, true, false},
-    {3, "BeampLine", pictures::PictureId::BeampLine, "Both ends pinned, line load", false, false,
-     true, false, true},
-    {4, "CantiConc", pictures::PictureId::CantiConc, "Cantilever, point load at the free end", true,
-     false, false, false, false},
-    {5, "CantiLine", pictures::PictureId::CantiLine, "Cantilever, line load", false, false, true,
-     false, true},
+    {0, "BeamConc", pictures::PictureId::BeamConc, kLoadCaseWords[0], true, true, false, true,
+     false},
+    {1, "BeamLine", pictures::PictureId::BeamLine, kLoadCaseWords[1], false, false, true, false,
+     true},
+    {2, "BeampConc", pictures::PictureId::BeampConc, kLoadCaseWords[2], true, true, false, true,
+     false},
+    {3, "BeampLine", pictures::PictureId::BeampLine, kLoadCaseWords[3], false, false, true, false,
+     true},
+    {4, "CantiConc", pictures::PictureId::CantiConc, kLoadCaseWords[4], true, false, false, false,
+     false},
+    {5, "CantiLine", pictures::PictureId::CantiLine, kLoadCaseWords[5], false, false, true, false,
+     true},
 }};
 
 // The material radio buttons by the code of their material.
@@ -249,21 +250,20 @@ struct MaterialRadioRow {
     std::uint8_t code;
     std::string_view radio;      // object name
     std::string_view valueLabel; // the fixed label of its E beside it; none for the custom row
-    std::string_view name;       // as a calculation file names it
 };
 
 inline constexpr std::array<MaterialRadioRow, kMaterials.size()> kMaterialRadios{{
-    {0, "RSteel", "Label2", "Steel"},
-    {1, "RAluminum", "Label17", "Aluminum"},
-    {2, "RBrass", "Label19", "Brass"},
-    {3, "RBronze", "Label21", "Bronze"},
-    {4, "RCopper", "Label4", "Copper"},
-    {5, "RTitanium", "Label6", "Titanium"},
-    {6, "RNickel", "Label8", "Nickel"},
-    {7, "RMagnesium", "Label9", "Magnesium"},
-    {8, "RZinc", "Label10", "Zinc"},
-    {9, "RQuarz", "Label11", "Glass (Quartz)"},
-    {10, "RCustom", {}, "Custom"},
+    {0, "RSteel", "Label2"},
+    {1, "RAluminum", "Label17"},
+    {2, "RBrass", "Label19"},
+    {3, "RBronze", "Label21"},
+    {4, "RCopper", "Label4"},
+    {5, "RTitanium", "Label6"},
+    {6, "RNickel", "Label8"},
+    {7, "RMagnesium", "Label9"},
+    {8, "RZinc", "Label10"},
+    {9, "RQuarz", "Label11"},
+    {10, "RCustom", {}},
 }};
 
 // Every picture button, at the place of its pictures in the picture list: the order in which
@@ -301,6 +301,29 @@ constexpr bool EveryPictureHasItsButton() {
 }
 static_assert(EveryPictureHasItsButton());
 
+// The fields and controls each choice shows agree with what the core reads of it: a shape's
+// dimension groups with its fields, a load case's controls with its inputs.
+constexpr bool ShownAsTheCoreReads() {
+    for (const SectionShapeRow& row : kSectionShapes) {
+        const std::uint8_t c = row.code;
+        const bool groups[] = {ShapeReads(c, FieldH) && ShapeReads(c, FieldW),
+                               ShapeReads(c, FieldT1) && ShapeReads(c, FieldT2),
+                               ShapeReads(c, FieldR1) && ShapeReads(c, FieldR2),
+                               ShapeReads(c, FieldS)};
+        for (std::size_t g = 0; g < row.groupShown.size(); ++g)
+            if (groups[g] != row.groupShown[g])
+                return false;
+    }
+    for (const LoadCaseRow& row : kLoadCases) {
+        const LoadCaseInputs inputs = InputsOf(row.code);
+        if (inputs.force != row.force || inputs.position != row.position ||
+            inputs.lineLoad != row.lineLoad || inputs.peakPosition != row.positionResult)
+            return false;
+    }
+    return true;
+}
+static_assert(ShownAsTheCoreReads());
+
 // Index into kPictureButtons of the button that stores `code` in `group`; -1 if none.
 constexpr int PictureButtonIndex(ButtonGroup group, std::uint8_t code) {
     for (int i = 0; i < static_cast<int>(kPictureButtons.size()); ++i)
@@ -310,9 +333,8 @@ constexpr int PictureButtonIndex(ButtonGroup group, std::uint8_t code) {
 }
 
 // The choices at start.
-inline constexpr std::uint8_t kStartSection = 2;  // triangle
-inline constexpr std::uint8_t kStartLoadCase = 4; // cantilever, point load
-inline constexpr std::uint8_t kStartBuckling = 0; // clamped, free
+inline constexpr std::uint8_t kStartSection = kStartShape;
+inline constexpr std::uint8_t kStartBuckling = kStartBucklingCase;
 
 constexpr std::uint8_t StartCode(ButtonGroup group) {
     switch (group) {

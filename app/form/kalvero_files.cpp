@@ -3,7 +3,7 @@
 #include "ui_title_block.h"
 
 #include "app/form/messages.h"
-#include "app/form/selection_tables.h"
+#include "app/shared/selection_tables.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

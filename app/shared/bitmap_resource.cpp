@@ -1,4 +1,4 @@
-#include "app/form/bitmap_resource.h"
+#include "app/shared/bitmap_resource.h"
 
 #include <QFile>
 #include <QtEndian>
