@@ -30,6 +30,10 @@ class QRadioButton;
 class TKalvero : public QWidget, public Ui::Kalvero {
     Q_OBJECT
 
+    // The one calculation the window shows: each edit, press and choice writes into it, and
+    // every page evaluates from it. First, so that the views below can refer to it.
+    zolk::Calculation calculation_;
+
   public:
     static constexpr int kPictureCount = 54;
 
@@ -77,9 +81,10 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     double MaxMoment = 0, MaxStress = 0, MaxDeflection = 0;
     double CriticalLoad = 0, BucklingStress = 0;
     zolk::SlendernessResult Slenderness;
-    std::uint8_t SectionCode = 0;
-    std::uint8_t BucklingCase = 0;
-    std::uint8_t LoadCase = 0;
+    // The choices, as views of the calculation.
+    std::uint8_t& SectionCode = calculation_.shape;
+    std::uint8_t& BucklingCase = calculation_.bucklingCase;
+    std::uint8_t& LoadCase = calculation_.loadCase;
 
     // The layout is given in the coordinates of a window whose client area starts at
     // (3, 29) and whose outline is the box from (232, 125), 530 x 845. The window is that
@@ -96,7 +101,7 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // it was typed in, and shows its typed text again in that system.
     // remember: keep the choice for the next start (a user's choice; not a file's).
     void SetUnits(zolk::UnitSystem system, bool remember = true);
-    zolk::UnitSystem Units() const { return units_; }
+    zolk::UnitSystem Units() const { return calculation_.units; }
 
   protected:
     // Unsaved changes to a calculation's file ask first; a calculation file dropped on the
@@ -167,8 +172,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     bool HighContrast() const { return highContrast_; }
     // The lines the Disclaimer page's copy gives: every page's copy under a heading line.
     QString AllResultLines() const;
-    // The inputs as the fields, choices and buttons hold them.
-    zolk::Calculation CurrentCalculation() const;
+    // The calculation as the fields, choices and buttons show it.
+    const zolk::Calculation& CurrentCalculation() const { return calculation_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -224,15 +229,11 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // its caption label.
     void NameControls();
     void WriteResult(QLabel* label, const QString& text);
-    // A result's label text in the shown units, with its working as the label's tooltip; kept
-    // to be shown again in other units.
+    // A result's label text in the shown units, with its working as the label's tooltip.
     void WriteResult(zolk::ResultId id, const zolk::Working& working);
-    // The result labels of one stage, each with its working from the evaluation.
-    template <typename Explained> void WriteResults(zolk::ResultStage stage, const Explained& e) {
-        for (const zolk::ResultRow& row : zolk::kResults)
-            if (row.stage == stage)
-                WriteResult(row.id, zolk::ResultOf(e, row.id));
-    }
+    // The result labels of one stage from the evaluation as its page last made it, in the
+    // shown units; the stage counts as shown from then on.
+    void Render(zolk::ResultStage stage);
 
     std::array<QLineEdit*, 7> SectionEdits() const;
     // By page index.
@@ -280,7 +281,6 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     std::array<QAction*, 3> unitActions_{};
     // High-contrast results: the option, its menu entry, and the colour each state label
     // has by its state, which the option tints.
-    zolk::TitleBlock title_; // the calculation's, as its file or the dialog gave it
     bool highContrast_ = false;
     QAction* contrastAction_ = nullptr;
     QHash<QWidget*, QColor> stateColours_;
@@ -290,16 +290,18 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // The units chosen at the last start, if the user ever chose other than N and mm.
     void ShowRememberedUnits();
     QString CaptionIn(const char* name, zolk::Quantity quantity, QLabel* caption) const;
-    // The units the window shows; each input's text as typed and the system it was typed in.
-    zolk::UnitSystem units_ = zolk::UnitSystem::NewtonMillimetre;
-    std::array<std::pair<QString, zolk::UnitSystem>, zolk::kInputCount> typed_;
+    // The units the window shows, as the calculation holds them.
+    zolk::UnitSystem& units_ = calculation_.units;
+    // Set while a field's text is set by the window, not typed: the calculation keeps its own.
     bool switchingUnits_ = false;
     // Sets an input's text as typed in a system, and its field to show it in the shown units.
     void SetTyped(zolk::InputId id, const std::string& text, zolk::UnitSystem typedIn);
     // Each result's working as last written, in the core's units.
-    std::array<zolk::Working, zolk::kResultCount> written_;
-    zolk::FreeBending free_; // as last evaluated, for the note
-    std::array<bool, zolk::kResultCount> isWritten_{};
+    // The evaluation as each page last made it, which the labels show, and which stages have
+    // been shown at all (a page not yet visited shows its design texts): shown again as they
+    // are in other units.
+    zolk::Evaluation shown_;
+    std::array<bool, 4> rendered_{}; // by ResultStage
     // The caption label of each field and result, and the captions of the form description.
     QHash<const QWidget*, QLabel*> captionOf_;
     QHash<const QLabel*, QString> designCaption_;

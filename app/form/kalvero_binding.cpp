@@ -7,6 +7,7 @@
 #include "app/shared/selection_tables.h"
 #include "app/shared/table_text.h"
 
+#include <QComboBox>
 #include <QRadioButton>
 #include <algorithm>
 #include <stdexcept>
@@ -57,6 +58,16 @@ void TKalvero::BindControls() {
     Bending_Limit->setCurrentIndex(zolk::kDefaultDeflectionLimit);
     for (const zolk::DesignMethodRow& method : zolk::kDesignMethods)
         Buck_Method->addItem(TableText(method.name), static_cast<int>(method.id));
+    // Each choice into the calculation, before the page evaluates it.
+    calculation_.deflectionLimit = static_cast<std::uint8_t>(Bending_Limit->currentIndex());
+    connect(Bending_Limit, &QComboBox::currentIndexChanged, this, [this](int index) {
+        calculation_.deflectionLimit = static_cast<std::uint8_t>(std::max(0, index));
+    });
+    connect(Buck_Method, &QComboBox::currentIndexChanged, this, [this] {
+        const int method = Buck_Method->currentData().toInt();
+        if (method >= 0 && method < zolk::kDesignMethodCount)
+            calculation_.designMethod = static_cast<zolk::DesignMethod>(method);
+    });
     for (std::size_t g = 0; g < zolk::kDimensionGroups.size(); ++g)
         for (std::size_t i = 0; i < zolk::kDimensionGroups[g].size(); ++i)
             if (!zolk::kDimensionGroups[g][i].empty())
@@ -77,10 +88,14 @@ void TKalvero::BindControls() {
     for (const zolk::InputField& field : zolk::kInputFields) {
         QLineEdit* edit = this->*field.edit;
         const auto k = static_cast<std::size_t>(field.id);
-        typed_[k] = {edit->text(), units_};
-        connect(edit, &QLineEdit::textChanged, this, [this, k](const QString& text) {
-            if (!switchingUnits_)
-                typed_[k] = {text, units_};
+        const zolk::InputId id = field.id;
+        zolk::InputText(calculation_, id) = edit->text().toStdString();
+        calculation_.typedIn[k] = units_;
+        connect(edit, &QLineEdit::textChanged, this, [this, id, k](const QString& text) {
+            if (switchingUnits_)
+                return;
+            zolk::InputText(calculation_, id) = text.toStdString();
+            calculation_.typedIn[k] = units_;
         });
     }
     for (std::size_t i = 0; i < kPictureButtons.size(); ++i) {

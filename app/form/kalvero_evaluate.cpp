@@ -41,29 +41,6 @@ std::array<QLineEdit*, 7> TKalvero::SectionEdits() const {
     return {h, w, t1, t2, r1, r2, s};
 }
 
-zolk::Calculation TKalvero::CurrentCalculation() const {
-    zolk::Calculation c;
-    for (const auto& [radio, code] : radios_)
-        if (radio->isChecked())
-            c.material = code;
-    // Each input as typed, in the units it was typed in.
-    for (const zolk::InputField& field : zolk::kInputFields) {
-        const auto k = static_cast<std::size_t>(field.id);
-        zolk::InputText(c, field.id) = typed_[k].first.toStdString();
-        c.typedIn[k] = typed_[k].second;
-    }
-    c.units = units_;
-    c.title = title_;
-    c.shape = SectionCode;
-    c.loadCase = LoadCase;
-    c.bucklingCase = BucklingCase;
-    c.deflectionLimit = static_cast<std::uint8_t>(std::max(0, Bending_Limit->currentIndex()));
-    const int method = Buck_Method->currentData().toInt();
-    if (method >= 0 && method < zolk::kDesignMethodCount)
-        c.designMethod = static_cast<zolk::DesignMethod>(method);
-    return c;
-}
-
 void TKalvero::ReportFault(zolk::Fault fault) {
     if (fault == zolk::Fault::None)
         return;
@@ -79,8 +56,6 @@ void TKalvero::WriteResult(QLabel* label, const QString& text) {
 
 void TKalvero::WriteResult(zolk::ResultId id, const zolk::Working& working) {
     const auto k = static_cast<std::size_t>(id);
-    written_[k] = working;
-    isWritten_[k] = true;
     const zolk::Working shown = zolk::ShownIn(working, zolk::kResults[k].quantity, units_);
     QLabel* label = this->*zolk::kResultLabels[k].label;
     WriteResult(label, QString::fromStdString(zolk::LabelText(shown)));
@@ -108,7 +83,8 @@ void TKalvero::EvaluateSection() {
 
     Element.section = result.values;
     Element.axes = result.axes;
-    WriteResults(zolk::ResultStage::Section, explained);
+    shown_.section = explained;
+    Render(zolk::ResultStage::Section);
     WriteMass();
     ReportFault(result.fault);
     UpdateTitle();
@@ -116,7 +92,8 @@ void TKalvero::EvaluateSection() {
 
 void TKalvero::WriteMass() {
     const zolk::StrengthEvaluation strength = zolk::EvaluateStrength(CurrentCalculation());
-    WriteResult(zolk::ResultId::Mass, zolk::MassPerLength(strength.density, Element.section.area));
+    shown_.mass = zolk::MassPerLength(strength.density, Element.section.area);
+    Render(zolk::ResultStage::Material);
 }
 
 void TKalvero::OnStrengthChange() {
@@ -155,7 +132,8 @@ void TKalvero::EvaluateBending() {
     MaxMoment = result.moment;
     MaxStress = result.stress;
     MaxDeflection = result.deflection;
-    WriteResults(zolk::ResultStage::Beam, beam);
+    shown_.beam = beam;
+    Render(zolk::ResultStage::Beam);
     const zolk::BendingCheck& check = beam.check.check;
     SetStateColour(Bending_Util, check.stressChecked && !check.stressHolds ? zolk::colours::kFails
                                                                            : zolk::colours::kHolds);
@@ -164,19 +142,26 @@ void TKalvero::EvaluateBending() {
     SetStateColour(Bending_Verdict, holds ? zolk::colours::kHolds : zolk::colours::kFails);
     Bending_Verdict->setText(QString::fromStdString(beam.check.verdict));
     BendingDiagram->setBeam(beam.line);
-    free_ = beam.free;
     WriteFreeBending();
     ReportFault(result.fault);
     UpdateTitle();
 }
 
+void TKalvero::Render(zolk::ResultStage stage) {
+    rendered_[static_cast<std::size_t>(stage)] = true;
+    for (const zolk::ResultRow& row : zolk::kResults)
+        if (row.stage == stage)
+            WriteResult(row.id, zolk::ResultOf(shown_, row.id));
+}
+
 void TKalvero::WriteFreeBending() {
-    Bending_AxisNote->setText(QString::fromStdString(zolk::FreeBendingNote(free_, units_)));
+    const zolk::FreeBending& free = shown_.beam.free;
+    Bending_AxisNote->setText(QString::fromStdString(zolk::FreeBendingNote(free, units_)));
     QStringList working;
-    if (free_.applies)
-        for (const auto& [w, quantity] : {std::pair{&free_.stress, zolk::Quantity::Stress},
-                                          std::pair{&free_.vertical, zolk::Quantity::Length},
-                                          std::pair{&free_.sideways, zolk::Quantity::Length}})
+    if (free.applies)
+        for (const auto& [w, quantity] : {std::pair{&free.stress, zolk::Quantity::Stress},
+                                          std::pair{&free.vertical, zolk::Quantity::Length},
+                                          std::pair{&free.sideways, zolk::Quantity::Length}})
             working << QString::fromStdString(
                 zolk::WorkingText(zolk::ShownIn(*w, quantity, units_)));
     Bending_AxisNote->setToolTip(working.join(QStringLiteral("\n\n")));
@@ -188,7 +173,8 @@ void TKalvero::EvaluateBuckling() {
     CriticalLoad = result.criticalLoad;
     BucklingStress = result.stress;
     Slenderness = column.buckling.column;
-    WriteResults(zolk::ResultStage::Column, column);
+    shown_.column = column;
+    Render(zolk::ResultStage::Column);
     Buck_Governs->setText(
         QString::fromStdString(zolk::GoverningAxisNote(Slenderness, Element.axes.weakAxisAngle)));
     MarkField(Buck_Axial, column.axialLoadValid,
@@ -209,8 +195,8 @@ void TKalvero::EvaluateBuckling() {
 void TKalvero::SelectMaterial(std::uint8_t code) {
     if (code >= zolk::kMaterials.size())
         return;
-    zolk::Calculation chosen = CurrentCalculation();
-    chosen.material = code;
+    calculation_.material = code;
+    const zolk::Calculation& chosen = calculation_;
     if (code != zolk::kCustomMaterial) {
         Element.youngsModulus = zolk::EvaluateMaterial(chosen).value;
         // The preset strength and density of the material's grade; the custom material keeps
@@ -230,7 +216,8 @@ void TKalvero::SelectMaterial(std::uint8_t code) {
 
 void TKalvero::SetTyped(zolk::InputId id, const std::string& text, zolk::UnitSystem typedIn) {
     const auto k = static_cast<std::size_t>(id);
-    typed_[k] = {QString::fromStdString(text), typedIn};
+    zolk::InputText(calculation_, id) = text;
+    calculation_.typedIn[k] = typedIn;
     const QScopedValueRollback<bool> keep(switchingUnits_, true); // the edit is no typing
     QLineEdit* edit = this->*zolk::FieldOf(id).edit;
     edit->setText(QString::fromStdString(zolk::ShownText(CurrentCalculation(), id, units_)));

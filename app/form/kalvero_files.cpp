@@ -104,12 +104,14 @@ bool TKalvero::NewCalculation() {
 }
 
 void TKalvero::ApplySaved(const zolk::SavedCalculation& saved) {
-    const zolk::Calculation& c = saved.calculation;
-    title_ = c.title;
-    for (const zolk::InputField& field : zolk::kInputFields) {
-        const auto k = static_cast<std::size_t>(field.id);
-        typed_[k] = {QString::fromStdString(zolk::InputText(c, field.id)), c.typedIn[k]};
-    }
+    const zolk::Calculation c = saved.calculation;
+    // Every input, the title block and the listed choices as the file has them; the picture
+    // choices through their selectors below, which let go of the buttons chosen now.
+    const zolk::Calculation shown = calculation_;
+    calculation_ = c;
+    SectionCode = shown.shape;
+    LoadCase = shown.loadCase;
+    BucklingCase = shown.bucklingCase;
     // The choices as the file has them, without what choosing by hand does besides (a
     // material's preset strength): the file holds the fields' own texts.
     for (const auto& [radio, code] : radios_) {
@@ -242,10 +244,10 @@ void TKalvero::OnTitleBlock() {
         {ui.TitleMember, &zolk::TitleBlock::member},
         {ui.TitleEngineer, &zolk::TitleBlock::engineer}};
     for (const auto& [edit, text] : fields)
-        edit->setText(QString::fromStdString(title_.*text));
+        edit->setText(QString::fromStdString(calculation_.title.*text));
     if (dialog.exec() != QDialog::Accepted)
         return;
     for (const auto& [edit, text] : fields)
-        title_.*text = edit->text().trimmed().toStdString();
+        calculation_.title.*text = edit->text().trimmed().toStdString();
     UpdateTitle(); // a changed title block is a change to save
 }

@@ -76,17 +76,16 @@ void TKalvero::SetUnits(zolk::UnitSystem system, bool remember) {
         // The fields show their typed texts in the system they were typed in, else the value
         // converted; nothing of this is an edit, and nothing is evaluated.
         const QScopedValueRollback<bool> switching(switchingUnits_, true);
-        const zolk::Calculation calculation = CurrentCalculation();
         for (const zolk::InputField& field : zolk::kInputFields) {
             QLineEdit* edit = this->*field.edit;
             const QSignalBlocker block(edit);
-            edit->setText(QString::fromStdString(zolk::ShownText(calculation, field.id, system)));
+            edit->setText(QString::fromStdString(zolk::ShownText(calculation_, field.id, system)));
         }
     }
     ShowCaptions();
-    for (const zolk::ResultRow& row : zolk::kResults)
-        if (isWritten_[static_cast<std::size_t>(row.id)])
-            WriteResult(row.id, written_[static_cast<std::size_t>(row.id)]);
+    for (std::size_t stage = 0; stage < rendered_.size(); ++stage)
+        if (rendered_[stage])
+            Render(static_cast<zolk::ResultStage>(stage));
     WriteFreeBending();
     OnStrengthChange(); // the strength's caption, which names ft for a brittle material
     BendingDiagram->setUnits(system);

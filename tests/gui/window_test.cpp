@@ -213,6 +213,30 @@ class WindowTest : public QObject {
         QVERIFY(!Find(Form(), "Bending_s")->isVisibleTo(Find(Form(), "GB_Canti_BC")));
     }
 
+    // A new calculation without a window (the command line's) is the one the window starts
+    // with: each field's text as the form shows it, and the choices.
+    void startCalculationIsTheWindowsStart() {
+        const zolk::Calculation start = zolk::StartCalculation();
+        const zolk::Calculation& shown = Form().CurrentCalculation();
+        const char* const fields[] = {"Mat_Youngs",   "h",           "w",         "t1",
+                                      "t2",           "r1",          "r2",        "s",
+                                      "Len",          "Bending_F",   "Bending_s", "Bending_q",
+                                      "Mat_Strength", "Mat_Density", "Buck_Axial"};
+        for (int i = 0; i < zolk::kInputCount; ++i) {
+            const auto id = static_cast<zolk::InputId>(i);
+            QCOMPARE(Find<QLineEdit>(Form(), fields[i])->text().toStdString(),
+                     zolk::InputText(start, id));
+            QCOMPARE(zolk::InputText(shown, id), zolk::InputText(start, id));
+        }
+        QCOMPARE(shown.typedIn, start.typedIn);
+        QCOMPARE(shown.material, start.material);
+        QCOMPARE(shown.shape, start.shape);
+        QCOMPARE(shown.loadCase, start.loadCase);
+        QCOMPARE(shown.bucklingCase, start.bucklingCase);
+        QCOMPARE(shown.deflectionLimit, start.deflectionLimit);
+        QCOMPARE(shown.designMethod, start.designMethod);
+    }
+
     void everyControlWithItsClassAndParent() {
         QStringList wrong;
         for (const ControlRow& row : kControls) {
