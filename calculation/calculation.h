@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zolk {
 
@@ -85,26 +86,27 @@ inline constexpr int kInputCount = 15;
 struct InputRow {
     InputId id;
     Quantity quantity;
+    std::string_view name;                    // as its caption says it, without the unit
     std::string Calculation::*text = nullptr; // the text of the input, or
     SectionField dimension = FieldH;          // with text null: its dimension
 };
 
 inline constexpr std::array<InputRow, kInputCount> kInputs{{
-    {InputId::CustomModulus, Quantity::Modulus, &Calculation::customModulus},
-    {InputId::H, Quantity::Length, nullptr, FieldH},
-    {InputId::W, Quantity::Length, nullptr, FieldW},
-    {InputId::T1, Quantity::Length, nullptr, FieldT1},
-    {InputId::T2, Quantity::Length, nullptr, FieldT2},
-    {InputId::R1, Quantity::Length, nullptr, FieldR1},
-    {InputId::R2, Quantity::Length, nullptr, FieldR2},
-    {InputId::S, Quantity::Length, nullptr, FieldS},
-    {InputId::Length, Quantity::MemberLength, &Calculation::length},
-    {InputId::Force, Quantity::Force, &Calculation::force},
-    {InputId::Position, Quantity::PercentOfLength, &Calculation::position},
-    {InputId::LineLoad, Quantity::ForcePerLength, &Calculation::lineLoad},
-    {InputId::Strength, Quantity::Stress, &Calculation::strength},
-    {InputId::Density, Quantity::Density, &Calculation::density},
-    {InputId::AxialLoad, Quantity::Force, &Calculation::axialLoad},
+    {InputId::CustomModulus, Quantity::Modulus, "Young's Modulus", &Calculation::customModulus},
+    {InputId::H, Quantity::Length, "h", nullptr, FieldH},
+    {InputId::W, Quantity::Length, "w", nullptr, FieldW},
+    {InputId::T1, Quantity::Length, "t1", nullptr, FieldT1},
+    {InputId::T2, Quantity::Length, "t2", nullptr, FieldT2},
+    {InputId::R1, Quantity::Length, "r1", nullptr, FieldR1},
+    {InputId::R2, Quantity::Length, "r2", nullptr, FieldR2},
+    {InputId::S, Quantity::Length, "s", nullptr, FieldS},
+    {InputId::Length, Quantity::MemberLength, "Length, L", &Calculation::length},
+    {InputId::Force, Quantity::Force, "Force, F", &Calculation::force},
+    {InputId::Position, Quantity::PercentOfLength, "Position, s", &Calculation::position},
+    {InputId::LineLoad, Quantity::ForcePerLength, "Line Load, q", &Calculation::lineLoad},
+    {InputId::Strength, Quantity::Stress, "Yield Strength, fy", &Calculation::strength},
+    {InputId::Density, Quantity::Density, "Density", &Calculation::density},
+    {InputId::AxialLoad, Quantity::Force, "Axial Load, N", &Calculation::axialLoad},
 }};
 
 // The input of a dimension field: the seven stand in the order of SectionField from H on.
@@ -119,6 +121,11 @@ static_assert([] {
     }
     return true;
 }());
+
+// The name of an input or a result, as its caption says it without the unit.
+constexpr std::string_view NameOf(InputId id) {
+    return kInputs[static_cast<std::size_t>(id)].name;
+}
 
 // The text of one input of the calculation, to read or to set.
 const std::string& InputText(const Calculation& calculation, InputId id);
@@ -248,36 +255,43 @@ struct ResultRow {
     ResultId id;
     ResultStage stage;
     Quantity quantity;
+    std::string_view name; // as its caption says it, without the unit
 };
 
 inline constexpr std::array<ResultRow, kResultCount> kResults{{
-    {ResultId::Area, ResultStage::Section, Quantity::Area},
-    {ResultId::Inertia, ResultStage::Section, Quantity::SecondMoment},
-    {ResultId::Modulus, ResultStage::Section, Quantity::SectionModulus},
-    {ResultId::PolarInertia, ResultStage::Section, Quantity::SecondMoment},
-    {ResultId::PolarModulus, ResultStage::Section, Quantity::SectionModulus},
-    {ResultId::Moment, ResultStage::Beam, Quantity::Moment},
-    {ResultId::Stress, ResultStage::Beam, Quantity::Stress},
-    {ResultId::Deflection, ResultStage::Beam, Quantity::Length},
-    {ResultId::DeflectionPosition, ResultStage::Beam, Quantity::PercentOfLength},
-    {ResultId::CriticalLoad, ResultStage::Column, Quantity::Force},
-    {ResultId::BucklingStress, ResultStage::Column, Quantity::Stress},
-    {ResultId::EffectiveLength, ResultStage::Column, Quantity::MemberLength},
-    {ResultId::Gyration, ResultStage::Column, Quantity::Length},
-    {ResultId::Slenderness, ResultStage::Column, Quantity::Ratio},
-    {ResultId::WeakLoad, ResultStage::Column, Quantity::Force},
-    {ResultId::WeakStress, ResultStage::Column, Quantity::Stress},
-    {ResultId::WeakSlenderness, ResultStage::Column, Quantity::Ratio},
-    {ResultId::Mass, ResultStage::Material, Quantity::MassPerLength},
-    {ResultId::Utilisation, ResultStage::Beam, Quantity::Percent},
-    {ResultId::Safety, ResultStage::Beam, Quantity::Ratio},
-    {ResultId::SpanRatio, ResultStage::Beam, Quantity::Ratio},
-    {ResultId::EulerLimit, ResultStage::Column, Quantity::Ratio},
-    {ResultId::DesignStress, ResultStage::Column, Quantity::Stress},
-    {ResultId::DesignLoad, ResultStage::Column, Quantity::Force},
-    {ResultId::Reduction, ResultStage::Column, Quantity::Ratio},
-    {ResultId::ColumnUtilisation, ResultStage::Column, Quantity::Percent},
+    {ResultId::Area, ResultStage::Section, Quantity::Area, "Area"},
+    {ResultId::Inertia, ResultStage::Section, Quantity::SecondMoment, "Moment of Inertia"},
+    {ResultId::Modulus, ResultStage::Section, Quantity::SectionModulus, "Section Modulus"},
+    {ResultId::PolarInertia, ResultStage::Section, Quantity::SecondMoment,
+     "Polar Moment of Inertia"},
+    {ResultId::PolarModulus, ResultStage::Section, Quantity::SectionModulus,
+     "Polar Section Modulus"},
+    {ResultId::Moment, ResultStage::Beam, Quantity::Moment, "Bending Moment"},
+    {ResultId::Stress, ResultStage::Beam, Quantity::Stress, "Stress"},
+    {ResultId::Deflection, ResultStage::Beam, Quantity::Length, "Deflection"},
+    {ResultId::DeflectionPosition, ResultStage::Beam, Quantity::PercentOfLength, "at position"},
+    {ResultId::CriticalLoad, ResultStage::Column, Quantity::Force, "Critical Load"},
+    {ResultId::BucklingStress, ResultStage::Column, Quantity::Stress, "Buckling Stress"},
+    {ResultId::EffectiveLength, ResultStage::Column, Quantity::MemberLength, "Effective Length"},
+    {ResultId::Gyration, ResultStage::Column, Quantity::Length, "Radius of Gyration"},
+    {ResultId::Slenderness, ResultStage::Column, Quantity::Ratio, "Slenderness"},
+    {ResultId::WeakLoad, ResultStage::Column, Quantity::Force, "Weakest-Axis Load"},
+    {ResultId::WeakStress, ResultStage::Column, Quantity::Stress, "Weakest-Axis Stress"},
+    {ResultId::WeakSlenderness, ResultStage::Column, Quantity::Ratio, "Weakest-Axis Slenderness"},
+    {ResultId::Mass, ResultStage::Material, Quantity::MassPerLength, "Mass per Length"},
+    {ResultId::Utilisation, ResultStage::Beam, Quantity::Percent, "Utilisation"},
+    {ResultId::Safety, ResultStage::Beam, Quantity::Ratio, "Safety Factor"},
+    {ResultId::SpanRatio, ResultStage::Beam, Quantity::Ratio, "Span / Deflection"},
+    {ResultId::EulerLimit, ResultStage::Column, Quantity::Ratio, "Euler Limit"},
+    {ResultId::DesignStress, ResultStage::Column, Quantity::Stress, "Design Stress"},
+    {ResultId::DesignLoad, ResultStage::Column, Quantity::Force, "Design Load"},
+    {ResultId::Reduction, ResultStage::Column, Quantity::Ratio, "Reduction"},
+    {ResultId::ColumnUtilisation, ResultStage::Column, Quantity::Percent, "Utilisation"},
 }};
+
+constexpr std::string_view NameOf(ResultId id) {
+    return kResults[static_cast<std::size_t>(id)].name;
+}
 
 // The whole calculation evaluated: each stage as a window evaluates it when every page has
 // been visited, the element state it passed on, and every result by name.

@@ -60,60 +60,6 @@ inline constexpr std::array<std::string_view, 3> kDisclaimer{
     "This is a beta version that should only be used for verification purposes!",
     "It comes as is with no warranties whatsoever!", "Use it at your own risk!"};
 
-// Each input's name, as its caption says it without the unit, by InputId.
-inline constexpr std::array<std::string_view, kInputCount> kInputNames{"Young's Modulus",
-                                                                       "h",
-                                                                       "w",
-                                                                       "t1",
-                                                                       "t2",
-                                                                       "r1",
-                                                                       "r2",
-                                                                       "s",
-                                                                       "Length, L",
-                                                                       "Force, F",
-                                                                       "Position, s",
-                                                                       "Line Load, q",
-                                                                       "Yield Strength, fy",
-                                                                       "Density",
-                                                                       "Axial Load, N"};
-
-// Each result's name, as its caption says it without the unit, by ResultId.
-inline constexpr std::array<std::string_view, kResultCount> kResultNames{
-    "Area",
-    "Moment of Inertia",
-    "Section Modulus",
-    "Polar Moment of Inertia",
-    "Polar Section Modulus",
-    "Bending Moment",
-    "Stress",
-    "Deflection",
-    "at position",
-    "Critical Load",
-    "Buckling Stress",
-    "Effective Length",
-    "Radius of Gyration",
-    "Slenderness",
-    "Weakest-Axis Load",
-    "Weakest-Axis Stress",
-    "Weakest-Axis Slenderness",
-    "Mass per Length",
-    "Utilisation",
-    "Safety Factor",
-    "Span / Deflection",
-    "Euler Limit",
-    "Design Stress",
-    "Design Load",
-    "Reduction",
-    "Utilisation",
-};
-
-constexpr std::string_view NameOf(InputId id) {
-    return kInputNames[static_cast<std::size_t>(id)];
-}
-constexpr std::string_view NameOf(ResultId id) {
-    return kResultNames[static_cast<std::size_t>(id)];
-}
-
 // The inputs of the Bending page a load case shows, and whether it shows where the
 // deflection peaks: the force and its position for a point load (the position only between
 // two supports), the line load for a line load.

@@ -289,7 +289,7 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void MarkFocusedMaterial();
     // The units chosen at the last start, if the user ever chose other than N and mm.
     void ShowRememberedUnits();
-    QString CaptionIn(const char* name, zolk::Quantity quantity, QLabel* caption) const;
+    QString CaptionIn(std::string_view name, zolk::Quantity quantity, QLabel* caption) const;
     // The units the window shows, as the calculation holds them.
     zolk::UnitSystem& units_ = calculation_.units;
     // Set while a field's text is set by the window, not typed: the calculation keeps its own.

@@ -17,12 +17,12 @@ const QString kUnitsKey = QStringLiteral("units");
 
 } // namespace
 
-QString TKalvero::CaptionIn(const char* name, zolk::Quantity quantity, QLabel* caption) const {
+QString TKalvero::CaptionIn(std::string_view name, zolk::Quantity quantity, QLabel* caption) const {
     const std::string_view unit = zolk::UnitIn(quantity, units_).caption;
     // What the form description writes, where the unit is the one it names.
     if (caption && unit == zolk::UnitIn(quantity, zolk::UnitSystem::NewtonMillimetre).caption)
         return designCaption_.value(caption, caption->text());
-    return QStringLiteral("%1  [%2]").arg(QString::fromUtf8(name), zolk::TableText(unit));
+    return QStringLiteral("%1  [%2]").arg(zolk::TableText(name), zolk::TableText(unit));
 }
 
 void TKalvero::ShowCaptions() {
@@ -32,7 +32,7 @@ void TKalvero::ShowCaptions() {
         if (!caption)
             continue;
         const zolk::Quantity quantity = zolk::kInputs[static_cast<std::size_t>(field.id)].quantity;
-        caption->setText(CaptionIn(field.name, quantity, caption));
+        caption->setText(CaptionIn(zolk::NameOf(field.id), quantity, caption));
         edit->setAccessibleName(caption->text().simplified());
     }
     for (const zolk::ResultLabel& result : zolk::kResultLabels) {
@@ -40,8 +40,9 @@ void TKalvero::ShowCaptions() {
         QLabel* caption = captionOf_.value(label);
         if (!caption)
             continue;
-        caption->setText(CaptionIn(
-            result.name, zolk::kResults[static_cast<std::size_t>(result.id)].quantity, caption));
+        caption->setText(CaptionIn(zolk::NameOf(result.id),
+                                   zolk::kResults[static_cast<std::size_t>(result.id)].quantity,
+                                   caption));
         resultCaptions_.insert(label, caption->text().simplified());
         WriteResult(label, label->text()); // its accessible name with the new caption
     }

@@ -8,7 +8,7 @@
 namespace zolk {
 
 inline QString TableText(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The unit the program writes after a value of the quantity: "N·mm", "mm⁴"; in a system.
