@@ -19,6 +19,7 @@
 #include "bending/bending.h"
 #include "buckling/buckling.h"
 #include "calculation/calculation.h"
+#include "calculation/choices.h"
 #include "material/material.h"
 #include "section/section.h"
 
@@ -35,8 +36,8 @@ inline constexpr int kVersion = 1;
 inline constexpr std::array<std::string_view, kUnitSystemCount> kUnitTokens{"N, mm", "kN, m",
                                                                             "kip, in (US)"};
 // By page, in the order of the tabs.
-inline constexpr std::array<std::string_view, 5> kPageTokens{"Material", "Geometry", "Bending",
-                                                             "Buckling", "Disclaimer"};
+inline constexpr std::array<std::string_view, kPageCount> kPageTokens{
+    "Material", "Geometry", "Bending", "Buckling", "Disclaimer"};
 // By material code.
 inline constexpr std::array<std::string_view, kMaterials.size()> kMaterialTokens{
     "Steel",  "Aluminum",  "Brass", "Bronze",         "Copper", "Titanium",

@@ -113,11 +113,11 @@ void TKalvero::SetClientBounds(QWidget* control, int left, int top) {
     control->move(QPoint(left, top) + kClientOrigin);
 }
 
-std::array<QWidget*, 5> TKalvero::Pages() const {
+std::array<QWidget*, TKalvero::kPageCount> TKalvero::Pages() const {
     return {MaterialF, GeometryF, BendingF, BucklingF, DisclaimerF};
 }
 
-std::array<QWidget*, 5> TKalvero::Tabs() const {
+std::array<QWidget*, TKalvero::kPageCount> TKalvero::Tabs() const {
     return {MaterialTab, GeometryTab, BendingTab, BucklingTab, DisclaimerTab};
 }
 
@@ -130,7 +130,7 @@ void TKalvero::SetWindowBoundsAndLayout() {
         page->resize(kPageWidth, kPageHeight);
     }
     const auto tabs = Tabs();
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kPageCount; ++i)
         SetClientBounds(tabs[i], kTabLeft + kTabPitch * i, kTabTop);
 }
 
@@ -199,7 +199,7 @@ void TKalvero::OnExitUp() {
 // Page tabs.
 
 void TKalvero::ShowPage(std::int8_t page) {
-    if (page < 0 || page > 4)
+    if (page < 0 || page >= kPageCount)
         return;
     switch (page) {
     case 1:
@@ -221,7 +221,7 @@ void TKalvero::ShowPage(std::int8_t page) {
     const auto tabs = Tabs();
     pages[page]->setVisible(true);
     zolk::SetBackgroundColour(tabs[page], zolk::colours::kShownTab);
-    for (int q = 0; q < 5; ++q) {
+    for (int q = 0; q < kPageCount; ++q) {
         if (q == page)
             continue;
         pages[q]->setVisible(false);
@@ -259,9 +259,9 @@ void TKalvero::FocusPage(int page) {
 
 void TKalvero::ShowNextPage(int step) {
     const auto pages = Pages();
-    for (int p = 0; p < 5; ++p)
+    for (int p = 0; p < kPageCount; ++p)
         if (!pages[p]->isHidden()) {
-            ShowPage(static_cast<std::int8_t>((p + step + 5) % 5));
+            ShowPage(static_cast<std::int8_t>((p + step + kPageCount) % kPageCount));
             return;
         }
 }

@@ -4,7 +4,9 @@
 #include "app/form/result_table.h"
 #include "app/output/calculation_file.h"
 #include "app/output/sheet.h"
+#include "app/shared/selection_tables.h"
 #include "calculation/calculation.h"
+#include "calculation/choices.h"
 #include "number/fault.h"
 #include "ui_kalvero.h"
 
@@ -35,7 +37,9 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     zolk::Calculation calculation_;
 
   public:
-    static constexpr int kPictureCount = 54;
+    // UP and DN of each picture button.
+    static constexpr int kPictureCount = 2 * static_cast<int>(pictures::kButtons.size());
+    static constexpr int kPageCount = zolk::kPageCount;
 
     // Pictures are loaded from pictureRoot + resource name. Throws
     // std::runtime_error("Resource NAME not found") when one is missing.
@@ -235,10 +239,10 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // shown units; the stage counts as shown from then on.
     void Render(zolk::ResultStage stage);
 
-    std::array<QLineEdit*, 7> SectionEdits() const;
+    std::array<QLineEdit*, zolk::kSectionFieldCount> SectionEdits() const;
     // By page index.
-    std::array<QWidget*, 5> Pages() const;
-    std::array<QWidget*, 5> Tabs() const;
+    std::array<QWidget*, kPageCount> Pages() const;
+    std::array<QWidget*, kPageCount> Tabs() const;
     // The visible fields and notes of a shape, and the visible controls of a load case.
     void ShowSectionFields(std::uint8_t code);
     void ShowLoadCaseControls(std::uint8_t loadCase);
@@ -246,18 +250,18 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // The controls of the tables, bound once: the dimension fields and captions by group,
     // the load-case controls, each shape's moves in order.
     std::array<std::array<QWidget*, 4>, 4> dimensionControls_{};
-    std::array<QWidget*, 8> loadCaseControls_{};
-    std::array<std::array<std::pair<QWidget*, int>, 4>, 16> sectionMoves_{};
+    std::array<QWidget*, zolk::kLoadCaseControls.size()> loadCaseControls_{};
+    std::array<std::array<std::pair<QWidget*, int>, 4>, zolk::kSectionCodeCount> sectionMoves_{};
     // The picture buttons in table order, bound once, and the picture each shows.
-    std::array<PictureBox*, 27> buttons_{};
-    std::array<int, 27> shownPicture_{};
+    std::array<PictureBox*, zolk::kPictureButtons.size()> buttons_{};
+    std::array<int, zolk::kPictureButtons.size()> shownPicture_{};
     QString pictureRoot_;
     // The selector buttons of each group in the order they stand on screen, row by row.
     std::array<QList<PictureBox*>, 3> screenOrder_;
     // The material radio buttons with their codes, bound once, and the fixed labels of E
     // beside them (none for the custom material).
-    std::array<std::pair<QRadioButton*, std::uint8_t>, 11> radios_{};
-    std::array<QLabel*, 11> modulusLabels_{};
+    std::array<std::pair<QRadioButton*, std::uint8_t>, zolk::kMaterialRadios.size()> radios_{};
+    std::array<QLabel*, zolk::kMaterialRadios.size()> modulusLabels_{};
     // Caption of each result label, which its accessible name carries with the value.
     QHash<const QLabel*, QString> resultCaptions_;
     // The captions of fields and results in the shown units: as the form description has them
@@ -278,7 +282,7 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     int filePage_ = 0;
     zolk::SavedCalculation start_;
     QMenu* recentMenu_ = nullptr;
-    std::array<QAction*, 3> unitActions_{};
+    std::array<QAction*, zolk::kUnitSystemCount> unitActions_{};
     // High-contrast results: the option, its menu entry, and the colour each state label
     // has by its state, which the option tints.
     bool highContrast_ = false;

@@ -37,7 +37,7 @@ void MarkField(QLineEdit* edit, bool valid, const char* rule) {
 
 } // namespace
 
-std::array<QLineEdit*, 7> TKalvero::SectionEdits() const {
+std::array<QLineEdit*, zolk::kSectionFieldCount> TKalvero::SectionEdits() const {
     return {h, w, t1, t2, r1, r2, s};
 }
 

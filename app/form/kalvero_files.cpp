@@ -35,7 +35,7 @@ QString WithSuffix(const QString& path) {
 zolk::SavedCalculation TKalvero::CurrentSaved() const {
     int page = 0;
     const auto pages = Pages();
-    for (int p = 0; p < 5; ++p)
+    for (int p = 0; p < kPageCount; ++p)
         if (!pages[p]->isHidden())
             page = p;
     return {CurrentCalculation(), page};

@@ -128,7 +128,7 @@ bool TKalvero::eventFilter(QObject* watched, QEvent* event) {
 void TKalvero::NameControls() {
     const auto pages = Pages();
     const auto tabs = Tabs();
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < kPageCount; ++p) {
         const QString caption = static_cast<Panel*>(tabs[p])->caption();
         tabs[p]->setAccessibleName(caption);
         pages[p]->setAccessibleName(caption + QStringLiteral(" page"));
