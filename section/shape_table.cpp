@@ -3,7 +3,9 @@
 
 namespace zolk::section {
 
-const std::array<ShapeRow, kSectionCodeCount> kShapeRows{{
+namespace {
+
+constexpr std::array<ShapeRow, kSectionCodeCount> kRows{{
     {0, Gate::HeightWidth, 0, 0, Rectangle, RectangleAxes, RectangleWorking},
     {1, Gate::Plates, 0.5, 0.5, RectangularTube, RectangularTubeAxes, RectangularTubeWorking},
     {2, Gate::HeightWidth, 0, 0, Triangle, TriangleAxes, TriangleWorking},
@@ -21,5 +23,21 @@ const std::array<ShapeRow, kSectionCodeCount> kShapeRows{{
     {14, Gate::Radii, 0, 0, Circle, CircleAxes, CircleWorking},
     {15, Gate::Plates, 0.5, 0.5, Oval, OvalAxes, OvalWorking},
 }};
+
+// The fields a shape shows and the file and the sheet name are the ones its gate reads.
+constexpr bool FieldsAsTheGateReads() {
+    for (std::size_t code = 0; code < kRows.size(); ++code) {
+        const ShapeFields gate = FieldsOf(kRows[code].gate);
+        const ShapeFields& shown = kShapeFields[code];
+        if (kRows[code].code != code || gate.count != shown.count || gate.fields != shown.fields)
+            return false;
+    }
+    return true;
+}
+static_assert(FieldsAsTheGateReads());
+
+} // namespace
+
+const std::array<ShapeRow, kSectionCodeCount> kShapeRows = kRows;
 
 } // namespace zolk::section

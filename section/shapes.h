@@ -88,6 +88,23 @@ enum class Gate : std::uint8_t {
     Radii,       // r1, and r2 at least 0
 };
 
+// The fields each gate reads, in the order they stand on the page.
+constexpr ShapeFields FieldsOf(Gate gate) {
+    switch (gate) {
+    case Gate::HeightWidth:
+        return kWidthHeight;
+    case Gate::Plates:
+        return kWalled;
+    case Gate::Trapezoid:
+        return {{FieldW, FieldS, FieldH}, 3};
+    case Gate::Size:
+        return {{FieldS}, 1};
+    case Gate::Radii:
+        return {{FieldR1, FieldR2}, 2};
+    }
+    return {};
+}
+
 struct ShapeRow {
     std::uint8_t code;
     Gate gate;
