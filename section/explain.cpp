@@ -13,10 +13,6 @@ using section::Gate;
 
 constexpr std::array<const char*, kSectionFieldCount> kFieldSymbol{"h",  "w",  "t1", "t2",
                                                                    "r1", "r2", "s"};
-constexpr std::array<const char*, 5> kSymbol{"A", "I", "W", "J", "Wt"};
-constexpr std::array<Quantity, 5> kUnit{Quantity::Area, Quantity::SecondMoment,
-                                        Quantity::SectionModulus, Quantity::SecondMoment,
-                                        Quantity::SectionModulus};
 
 std::string Exp(double value) {
     return FormatExponent(value);
@@ -114,9 +110,12 @@ ExplainedSection ExplainSectionTexts(const SectionTexts& texts, std::uint8_t cod
     const section::Dimensions d = section::ReadDimensions(texts, out.result.valid);
     section::EvaluateDimensions(d, code, out.result);
     const SectionValues& v = out.result.values;
-    const double values[] = {v.area, v.inertia, v.modulus, v.polarInertia, v.polarModulus};
-    for (std::size_t k = 0; k < out.working.size(); ++k)
-        out.working[k] = ResultWorking(kSymbol[k], kUnit[k], values[k], FormatExponent(values[k]));
+    for (std::size_t k = 0; k < out.working.size(); ++k) {
+        const SectionValueRow& row = kSectionValues[k];
+        const double value = ValueOf(row.id, v, out.result.axes);
+        out.working[k] =
+            ResultWorking(std::string(row.symbol), row.quantity, value, FormatExponent(value));
+    }
     if (code >= kSectionCodeCount)
         return out;
     const section::ShapeRow& row = section::kShapeRows[code];

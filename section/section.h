@@ -114,14 +114,17 @@ struct SectionValueRow {
     Quantity quantity;
     double SectionValues::*value = nullptr; // set for the five values, or
     double AxisValues::*axis = nullptr;     // for those about both axes
+    std::string_view symbol = {};           // of a value the Geometry page shows
 };
 
 inline constexpr std::array<SectionValueRow, kSectionValueCount> kSectionValues{{
-    {SectionValue::Area, Quantity::Area, &SectionValues::area},
-    {SectionValue::Inertia, Quantity::SecondMoment, &SectionValues::inertia},
-    {SectionValue::Modulus, Quantity::SectionModulus, &SectionValues::modulus},
-    {SectionValue::PolarInertia, Quantity::SecondMoment, &SectionValues::polarInertia},
-    {SectionValue::PolarModulus, Quantity::SectionModulus, &SectionValues::polarModulus},
+    {SectionValue::Area, Quantity::Area, &SectionValues::area, nullptr, "A"},
+    {SectionValue::Inertia, Quantity::SecondMoment, &SectionValues::inertia, nullptr, "I"},
+    {SectionValue::Modulus, Quantity::SectionModulus, &SectionValues::modulus, nullptr, "W"},
+    {SectionValue::PolarInertia, Quantity::SecondMoment, &SectionValues::polarInertia, nullptr,
+     "J"},
+    {SectionValue::PolarModulus, Quantity::SectionModulus, &SectionValues::polarModulus, nullptr,
+     "Wt"},
     {SectionValue::CentroidFromBottom, Quantity::Length, {}, &AxisValues::centroidFromBottom},
     {SectionValue::CentroidFromLeft, Quantity::Length, {}, &AxisValues::centroidFromLeft},
     {SectionValue::InertiaZ, Quantity::SecondMoment, {}, &AxisValues::inertiaZ},
@@ -169,8 +172,18 @@ struct SectionResult {
 // range give zeros.
 SectionResult EvaluateSectionTexts(const SectionTexts& texts, std::uint8_t code);
 
-// The working of the five values, in the order of SectionValues.
-using SectionWorking = std::array<Working, 5>;
+// The values the Geometry page shows: the first rows of kSectionValues, each with its symbol.
+inline constexpr int kShownSectionValueCount = 5;
+static_assert([] {
+    for (int i = 0; i < kSectionValueCount; ++i)
+        if (kSectionValues[static_cast<std::size_t>(i)].symbol.empty() !=
+            (i >= kShownSectionValueCount))
+            return false;
+    return true;
+}());
+
+// The working of the shown values, in the order of kSectionValues.
+using SectionWorking = std::array<Working, kShownSectionValueCount>;
 
 struct ExplainedSection {
     SectionResult result;   // as EvaluateSectionTexts gives it
