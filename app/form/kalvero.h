@@ -167,6 +167,9 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // The sheet's title block in a dialog: project, member and engineer.
     void OnTitleBlock();
 
+    // What the opened file left out ("the file gives no beam: the start values are used"),
+    // as the task bar's title says it; empty when nothing.
+    const QString& FileNotice() const { return fileNotice_; }
     // The calculation's file, empty while it has none, and whether the window differs from it.
     const QString& CalculationPath() const { return filePath_; }
     bool IsModified() const;
@@ -278,6 +281,7 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void BuildMenu();
     void FillRecentMenu();
     QString filePath_;
+    QString fileNotice_;   // the groups the opened file left out, said in the title
     QByteArray fileBytes_; // the calculation as the file holds it, to tell a change
     int filePage_ = 0;
     zolk::SavedCalculation start_;

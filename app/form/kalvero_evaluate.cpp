@@ -8,6 +8,7 @@
 #include "bending/beam_line.h"
 #include "bending/bending.h"
 #include "buckling/buckling.h"
+#include "calculation/input_check.h"
 #include "material/material.h"
 #include "number/number.h"
 #include "section/section.h"
@@ -24,13 +25,10 @@ const QColor& FieldColour(bool valid) {
 }
 
 // A field's colour, and as its tooltip why it is red: no number, or the rule it breaks.
-void MarkField(QLineEdit* edit, bool valid, const char* rule) {
+void MarkField(QLineEdit* edit, bool valid, zolk::InputId id) {
     zolk::SetEditColour(edit, FieldColour(valid));
-    QString why;
-    if (!valid)
-        why = zolk::ReadNumber(edit->text().toStdString())
-                  ? QString::fromUtf8(rule)
-                  : QString::fromStdString(zolk::NotANumberReason(edit->text().toStdString()));
+    const QString why = QString::fromStdString(
+        zolk::FieldReason(edit->text().toStdString(), valid, zolk::RuleOf(id)));
     if (edit->toolTip() != why)
         edit->setToolTip(why);
 }
@@ -101,8 +99,8 @@ void TKalvero::OnStrengthChange() {
     Element.strength = e.strength;
     Element.brittle = e.brittle;
     Element.steel = e.steel;
-    MarkField(Mat_Strength, e.strengthValid, "The strength must be greater than 0.");
-    MarkField(Mat_Density, e.densityValid, "The density must be greater than 0.");
+    MarkField(Mat_Strength, e.strengthValid, zolk::InputId::Strength);
+    MarkField(Mat_Density, e.densityValid, zolk::InputId::Density);
     Mat_Grade->setText(QString::fromStdString(e.grade));
     // A brittle material is checked against its tensile strength.
     const QString caption = CaptionIn(e.brittle ? "Tensile Strength, ft" : "Yield Strength, fy",
@@ -118,16 +116,16 @@ void TKalvero::OnStrengthChange() {
 void TKalvero::OnLengthChange() {
     const zolk::LengthResult length = zolk::EvaluateLength(CurrentCalculation());
     Element.length = length.value;
-    MarkField(Len, length.valid, "L must be greater than 1e-10.");
+    MarkField(Len, length.valid, zolk::InputId::Length);
     UpdateTitle();
 }
 
 void TKalvero::EvaluateBending() {
     const zolk::BeamEvaluation beam = zolk::EvaluateBeam(CurrentCalculation(), Element);
     const zolk::BendingResult& result = beam.bending.result;
-    MarkField(Bending_F, result.forceValid, "");
-    MarkField(Bending_s, result.positionValid, "s must be a number from 0 to 100 (per cent of L).");
-    MarkField(Bending_q, result.lineLoadValid, "");
+    MarkField(Bending_F, result.forceValid, zolk::InputId::Force);
+    MarkField(Bending_s, result.positionValid, zolk::InputId::Position);
+    MarkField(Bending_q, result.lineLoadValid, zolk::InputId::LineLoad);
 
     MaxMoment = result.moment;
     MaxStress = result.stress;
@@ -177,8 +175,7 @@ void TKalvero::EvaluateBuckling() {
     Render(zolk::ResultStage::Column);
     Buck_Governs->setText(
         QString::fromStdString(zolk::GoverningAxisNote(Slenderness, Element.axes.weakAxisAngle)));
-    MarkField(Buck_Axial, column.axialLoadValid,
-              "N must be 0 or more (a compressive load), or empty for no check.");
+    MarkField(Buck_Axial, column.axialLoadValid, zolk::InputId::AxialLoad);
     const zolk::ColumnDesign& design = column.design.design;
     Buck_Validity->setText(QString::fromStdString(column.design.validity));
     SetStateColour(Buck_Validity, !design.applies || design.eulerHolds ? zolk::colours::kHolds
@@ -210,7 +207,7 @@ void TKalvero::SelectMaterial(std::uint8_t code) {
     }
     const zolk::ModulusResult custom = zolk::EvaluateMaterial(chosen);
     Element.youngsModulus = custom.value;
-    MarkField(Mat_Youngs, custom.valid, "E must be at least 1e-10.");
+    MarkField(Mat_Youngs, custom.valid, zolk::InputId::CustomModulus);
     UpdateTitle();
 }
 

@@ -55,6 +55,9 @@ void TKalvero::UpdateTitle() {
     if (!filePath_.isEmpty())
         title += QStringLiteral(" — ") + QFileInfo(filePath_).fileName() +
                  (IsModified() ? QStringLiteral("*") : QString());
+    // What the file left out, where it does not stop the typing.
+    if (!fileNotice_.isEmpty())
+        title += QStringLiteral(" (") + fileNotice_ + QLatin1Char(')');
     if (QWindow* window = windowHandle(); window && window->title() != title)
         window->setTitle(title);
 }
@@ -71,6 +74,7 @@ bool TKalvero::SaveCalculation(const QString& path) {
     }
     filePath_ = path;
     fileBytes_ = bytes;
+    fileNotice_.clear(); // the file now holds every group
     filePage_ = saved.page;
     RememberRecent(path);
     UpdateTitle();
@@ -85,6 +89,7 @@ bool TKalvero::OpenCalculation(const QString& path) {
         return false;
     }
     ApplySaved(*reading.saved);
+    fileNotice_ = reading.missing.join(QStringLiteral("; "));
     filePath_ = path;
     filePage_ = reading.saved->page;
     fileBytes_ = zolk::CalculationFileBytes(CurrentSaved());
@@ -97,6 +102,7 @@ bool TKalvero::NewCalculation() {
     zolk::SavedCalculation start = start_;
     start.calculation.units = units_; // the units shown stay a preference, not an input
     ApplySaved(start);
+    fileNotice_.clear();
     filePath_.clear();
     fileBytes_.clear();
     UpdateTitle();

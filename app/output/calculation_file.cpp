@@ -258,6 +258,12 @@ FileReading ReadCalculationFile(const QByteArray& bytes, const SavedCalculation&
         return out;
     }
     out.saved = saved;
+    // A file that leaves out a whole group was not written by this program whole: say so,
+    // rather than show start values as if they were the file's.
+    for (const Group group : {Group::Material, Group::Section, Group::Beam, Group::Column})
+        if (!top.contains(GroupName(group)))
+            out.missing << QStringLiteral("the file gives no %1: the start values are used")
+                               .arg(GroupName(group));
     return out;
 }
 

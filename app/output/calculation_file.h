@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zolk {
@@ -24,6 +25,9 @@ QByteArray CalculationFileBytes(const SavedCalculation& saved);
 struct FileReading {
     std::optional<SavedCalculation> saved; // set when the file is a whole calculation
     QString error;                         // else why not, for a message
+    // With a calculation: each group of inputs the file leaves out, as a sentence ("the file
+    // gives no beam: the start values are used"); the calculation holds the start values there.
+    QStringList missing;
 };
 
 // Reads a file's bytes. A key the file lacks takes its value from start; a key this program

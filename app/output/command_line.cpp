@@ -2,6 +2,7 @@
 
 #include "app/output/calculation_file.h"
 #include "app/output/make_sheet.h"
+#include "calculation/input_check.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -27,14 +28,43 @@ std::optional<Calculation> Read(const QString& path, QString* error) {
                      .arg(QFileInfo(path).fileName(), reading.error);
         return std::nullopt;
     }
+    // A group the file leaves out is said, not shown as if the file gave it.
+    for (const QString& missing : reading.missing)
+        Fail(QStringLiteral("%1: %2").arg(path, missing), 0);
     return reading.saved->calculation;
 }
 
-Sheet SheetOf(const Calculation& calculation) {
-    return MakeSheet(calculation, Evaluate(calculation), calculation.units);
+// Each input the calculation uses that is not valid, on standard error with the reason its
+// field's tooltip gives; 3 where there is one, else 0.
+int ReportInvalid(const QString& path, const Calculation& calculation,
+                  const Evaluation& evaluation) {
+    const std::vector<InvalidInput> invalid = InvalidInputs(calculation, evaluation);
+    for (const InvalidInput& input : invalid) {
+        QString reason = QString::fromStdString(input.reason);
+        if (!reason.isEmpty())
+            reason[0] = reason[0].toLower();
+        const std::string_view name = NameOf(input.id);
+        Fail(QStringLiteral("%1: %2: %3")
+                 .arg(path, QString::fromUtf8(name.data(), qsizetype(name.size())), reason),
+             0);
+    }
+    if (invalid.empty())
+        return 0;
+    return Fail(QStringLiteral("%1: the calculation has invalid inputs").arg(path), 3);
 }
 
-// Each file's results; one that cannot be read is told, and the status is 1.
+// The sheet of a calculation; its invalid inputs are reported and set status to 3 where it
+// was 0.
+Sheet SheetOf(const QString& path, const Calculation& calculation, int* status) {
+    const Evaluation evaluation = Evaluate(calculation);
+    const int invalid = ReportInvalid(path, calculation, evaluation);
+    if (*status == 0)
+        *status = invalid;
+    return MakeSheet(calculation, evaluation, calculation.units);
+}
+
+// Each file's results; one that cannot be read is told, and the status is 1; else one with
+// invalid inputs is told and printed as it stands, and the status is 3.
 int PrintResults(const QStringList& files) {
     int status = 0;
     for (const QString& path : files) {
@@ -44,7 +74,7 @@ int PrintResults(const QStringList& files) {
             status = Fail(error, 1);
             continue;
         }
-        QString text = AllResultLines(SheetOf(*calculation));
+        QString text = AllResultLines(SheetOf(path, *calculation, &status));
         if (files.size() > 1)
             text.prepend(QStringLiteral("File\t%1\t\n").arg(path));
         std::fputs(text.toUtf8().constData(), stdout);
@@ -53,19 +83,22 @@ int PrintResults(const QStringList& files) {
     return status;
 }
 
-int WriteSheet(const QString& file, const QString& pdf, const QString& pictureRoot) {
+// The sheet of one file; its invalid inputs are reported unless --results has told them.
+int WriteSheet(const QString& file, const QString& pdf, const QString& pictureRoot, bool told) {
     QString error;
     const std::optional<Calculation> calculation = Read(file, &error);
     if (!calculation)
         return Fail(error, 1);
     QGuiApplication::setFont(LookFont());
-    Sheet sheet = SheetOf(*calculation);
+    int status = 0;
+    Sheet sheet = told ? MakeSheet(*calculation, Evaluate(*calculation), calculation->units)
+                       : SheetOf(file, *calculation, &status);
     sheet.sectionPicture = ShapePicture(calculation->shape, pictureRoot);
     if (!WriteSheetPdf(pdf, sheet, &error))
         return Fail(QStringLiteral("The calculation sheet could not be saved as \"%1\": %2")
                         .arg(pdf, error),
                     1);
-    return 0;
+    return status;
 }
 
 } // namespace
@@ -123,14 +156,16 @@ int RunOutput(int argc, char** argv, const QString& pictureRoot) {
     if (parser.isSet(sheet) && files.size() > 1)
         return Fail(QStringLiteral("--sheet makes the sheet of one calculation file"), 2);
     int status = parser.isSet(results) ? PrintResults(files) : 0;
-    if (!parser.isSet(sheet) || status != 0)
+    // A sheet is written with invalid inputs too, as the window writes it.
+    if (!parser.isSet(sheet) || status == 1)
         return status;
     const QString pdf = parser.value(sheet);
     application.reset();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication drawing(argc, argv);
-    return WriteSheet(files.first(), pdf, pictureRoot);
+    const int written = WriteSheet(files.first(), pdf, pictureRoot, parser.isSet(results));
+    return written != 0 ? written : status;
 }
 
 } // namespace zolk

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
@@ -392,6 +394,62 @@ class FilesTest : public QObject {
         process.start(zolk, {"--sheet", pdf, path, other});
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), 2);
+    }
+
+    // No silent zeros: an input that is no number is named with its reason and the status is
+    // 3, though the results still print; a group the file leaves out is said, on standard
+    // error and in the window's title, and the start values stand in for it.
+    void whatTheFileLacksIsSaid() {
+        const QString path = dir_.filePath("whole.zolk");
+        QVERIFY(Form().SaveCalculation(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject whole = QJsonDocument::fromJson(file.readAll()).object();
+        const auto write = [this](const QString& name, const QJsonObject& top) {
+            QFile out(dir_.filePath(name));
+            if (!out.open(QIODevice::WriteOnly))
+                return QString();
+            out.write(QJsonDocument(top).toJson());
+            return out.fileName();
+        };
+        QJsonObject words = whole;
+        QJsonObject section = words["section"].toObject();
+        section["h"] = "two hundred";
+        words["section"] = section;
+        const QString wordsPath = write("words.zolk", words);
+        QJsonObject partial = whole;
+        partial.remove("beam");
+        const QString partialPath = write("partial.zolk", partial);
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+        process.setProcessEnvironment(environment);
+        const QString zolk = QStringLiteral(ZOLK_PROGRAM);
+        process.start(zolk, {"--results", wordsPath});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 3);
+        QByteArray error = process.readAllStandardError();
+        QVERIFY2(error.contains("h: not a number"), error.constData());
+        QVERIFY2(error.contains("the calculation has invalid inputs"), error.constData());
+        QVERIFY(process.readAllStandardOutput().contains("Area\t0\t"));
+
+        process.start(zolk, {"--results", partialPath});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        error = process.readAllStandardError();
+        QVERIFY2(error.contains("the file gives no beam: the start values are used"),
+                 error.constData());
+        QVERIFY(!error.contains("no column"));
+
+        // In the window: said in the title, which New clears.
+        QVERIFY(Form().OpenCalculation(partialPath));
+        QCOMPARE(Form().FileNotice(), QString("the file gives no beam: the start values are used"));
+        QVERIFY(Form().windowHandle()->title().contains("gives no beam"));
+        QCOMPARE(Form().LoadCase, zolk::kStartLoadCase);
+        QVERIFY(Form().OpenCalculation(path));
+        QVERIFY(Form().FileNotice().isEmpty());
+        QVERIFY(!Form().windowHandle()->title().contains("gives no"));
     }
 
     // The title block: entered in its dialog from the menu by keyboard, a change to save,

@@ -116,6 +116,7 @@ check "the packaged program starts from another folder" starts "$root/usr/bin/zo
 
 # A double click in a file manager: gio opens the file with the application that the
 # installed desktop entry and MIME package name for it, and the window shows the file.
+# The file gives the length alone, so the title also says which groups it leaves out.
 opens_on_double_click() {
     local share="$root/usr/share" file="$work/double click.zolk" wid=""
     printf '{"format": "zolk-calculation", "version": 1, "length": "250"}\n' >"$file"
@@ -124,7 +125,7 @@ opens_on_double_click() {
     (cd "$work/elsewhere" && XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/data-home" \
         PATH="$root/usr/bin:$PATH" gio open "$file") >"$work/gio.log" 2>&1
     for _ in $(seq 400); do
-        wid=$(xdotool search --onlyvisible --name '^ZOLK — double click\.zolk$' 2>/dev/null | head -1)
+        wid=$(xdotool search --onlyvisible --name '^ZOLK — double click\.zolk( \(.*\))?$' 2>/dev/null | head -1)
         [[ -n "$wid" ]] && break
         sleep 0.1
     done
