@@ -49,7 +49,7 @@ for name, t, unit in medians("core"):
     goal = 2.0 if name.startswith("SectionKeystroke") else None
     rows.append(("core " + name, f"{us(t, unit):.3f} µs", goal and f"≤ {goal} µs", goal and f"{us(t, unit) / goal:.2f} of goal"))
 for name, t, unit in medians("window"):
-    goal = 1000.0 if "Diagram" in name else 100.0 if "Key" in name else None
+    goal = 1000.0 if "Diagram" in name else 50.0 if "Key" in name else None
     rows.append(("window " + name, f"{us(t, unit):.1f} µs", goal and f"≤ {goal:.0f} µs", goal and f"{us(t, unit) / goal:.2f} of goal"))
 def load(name):
     pairs = [line.split() for line in open(f"{out}/{name}.txt") if line.strip()]
@@ -57,7 +57,7 @@ def load(name):
 zt, zm = load("zolk")
 # The goals hold against the bare window of the calculator's own size with one label; the
 # other floors show where the rest goes.
-goals = {"outline": ("ratio ≤ 1.15", "ratio ≤ 1.10"), "bare": ("ratio ≤ 1.3", "ratio ≤ 1.2")}
+goals = {"outline": ("ratio ≤ 1.10", "ratio ≤ 1.10"), "bare": ("ratio ≤ 1.3", "ratio ≤ 1.2")}
 for name, caption in [("outline", "bare Qt, 530x845 frameless, one label"), ("bare", "bare Qt"), ("large", "bare Qt at 1600x1200"), ("text", "bare Qt at 1600x1200 with one label")]:
     bt, bm = load(name)
     timeGoal, memoryGoal = goals.get(name, ("", ""))
