@@ -207,6 +207,8 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     void OnScreenChanged();
     void ShowPicture(int button, bool down);
     void WireEvents();
+    // The picture buttons and the material radio buttons to their selectors.
+    void WireChoices();
     void WireSheet();
     // The mass per length of the section as last evaluated, on the Material page.
     void WriteMass();

@@ -60,6 +60,14 @@ void TKalvero::WireEvents() {
               QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
              -1);
 
+    WireChoices();
+    // The fields: Ctrl+E is the sheet's export there too, not the end of the line.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
+    connect(Mat_Youngs, &QLineEdit::textChanged, this, &TKalvero::OnCustomChange);
+}
+
+void TKalvero::WireChoices() {
     // The selectors act on the press of any mouse button, or of Space or Return.
     for (std::size_t i = 0; i < zolk::kPictureButtons.size(); ++i) {
         const auto& row = zolk::kPictureButtons[i];
@@ -93,10 +101,6 @@ void TKalvero::WireEvents() {
                 SelectMaterial(code);
         });
     }
-    // The fields: Ctrl+E is the sheet's export there too, not the end of the line.
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        edit->installEventFilter(this);
-    connect(Mat_Youngs, &QLineEdit::textChanged, this, &TKalvero::OnCustomChange);
 }
 
 bool TKalvero::eventFilter(QObject* watched, QEvent* event) {
