@@ -3,6 +3,7 @@
 #include "app/output/calculation_file.h"
 #include "app/output/make_sheet.h"
 #include "calculation/input_check.h"
+#include "number/number.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -63,9 +64,26 @@ Sheet SheetOf(const QString& path, const Calculation& calculation, int* status) 
     return MakeSheet(calculation, evaluation, calculation.units);
 }
 
+// The lines with each value rounded to the significant digits, for people who read them; a
+// value that is no number (a verdict, "—") as it stands.
+QString Rounded(const QString& lines, int digits) {
+    QStringList out;
+    for (const QString& line : lines.split(QLatin1Char('\n'))) {
+        QStringList columns = line.split(QLatin1Char('\t'));
+        bool number = false;
+        const double value = columns.size() == 3 ? columns[1].toDouble(&number) : 0;
+        // Rounded, then written as the shortest text of the rounded value: 210000, not 2.1e+05.
+        if (number)
+            columns[1] =
+                QString::fromStdString(EnteredText(QString::number(value, 'g', digits).toDouble()));
+        out << columns.join(QLatin1Char('\t'));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
 // Each file's results; one that cannot be read is told, and the status is 1; else one with
 // invalid inputs is told and printed as it stands, and the status is 3.
-int PrintResults(const QStringList& files) {
+int PrintResults(const QStringList& files, int digits) {
     int status = 0;
     for (const QString& path : files) {
         QString error;
@@ -75,6 +93,8 @@ int PrintResults(const QStringList& files) {
             continue;
         }
         QString text = AllResultLines(SheetOf(path, *calculation, &status));
+        if (digits > 0)
+            text = Rounded(text, digits);
         if (files.size() > 1)
             text.prepend(QStringLiteral("File\t%1\t\n").arg(path));
         std::fputs(text.toUtf8().constData(), stdout);
@@ -132,8 +152,14 @@ int RunOutput(int argc, char** argv, const QString& pictureRoot) {
         QStringLiteral("sheet"),
         QStringLiteral("Write the calculation sheet of FILE to OUT.pdf, without a window."),
         QStringLiteral("OUT.pdf"));
+    const QCommandLineOption digits(
+        QStringLiteral("digits"),
+        QStringLiteral("With --results: each value rounded to N significant digits (1 to 17); "
+                       "without it, every digit of the exact value."),
+        QStringLiteral("N"));
     parser.addOption(results);
     parser.addOption(sheet);
+    parser.addOption(digits);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     if (!parser.parse(QCoreApplication::arguments()))
@@ -155,7 +181,14 @@ int RunOutput(int argc, char** argv, const QString& pictureRoot) {
         return Fail(QStringLiteral("--results and --sheet need a calculation FILE"), 2);
     if (parser.isSet(sheet) && files.size() > 1)
         return Fail(QStringLiteral("--sheet makes the sheet of one calculation file"), 2);
-    int status = parser.isSet(results) ? PrintResults(files) : 0;
+    int significant = 0;
+    if (parser.isSet(digits)) {
+        bool number = false;
+        significant = parser.value(digits).toInt(&number);
+        if (!number || significant < 1 || significant > 17)
+            return Fail(QStringLiteral("--digits takes a number of digits from 1 to 17"), 2);
+    }
+    int status = parser.isSet(results) ? PrintResults(files, significant) : 0;
     // A sheet is written with invalid inputs too, as the window writes it.
     if (!parser.isSet(sheet) || status == 1)
         return status;

@@ -15,6 +15,7 @@ bool AsksForOutput(int argc, char** argv);
 //                     (headed by "File<TAB>name<TAB>" where there are several), as the
 //                     Disclaimer page's copy gives them; a file that cannot be read is
 //                     reported and the others still print.
+//   --digits N        with --results: each value rounded to N significant digits.
 //   --sheet OUT FILE  the calculation sheet of FILE as an A4 PDF.
 //   --help, --version
 // Makes its own application object: a Qt Gui one for --sheet (fonts and the PDF writer), else

@@ -14,12 +14,14 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
+#include <cmath>
 #include <unistd.h>
 
 using namespace guitest;
@@ -389,6 +391,44 @@ class FilesTest : public QObject {
             QVERIFY(process.waitForFinished(60000));
             QCOMPARE(process.exitCode(), 0);
             QVERIFY(process.readAllStandardOutput().size() > 5);
+        }
+        // Rounded for reading: each number to the digits asked, every word as it stands.
+        process.start(zolk, {"--results", "--digits", "3", path});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const QList<QStringList> exact = CopiedRows(copied);
+        const QList<QStringList> rounded =
+            CopiedRows(QString::fromUtf8(process.readAllStandardOutput()));
+        QCOMPARE(rounded.size(), exact.size());
+        int numbers = 0;
+        for (qsizetype i = 0; i < exact.size(); ++i) {
+            bool number = false;
+            const double value = exact[i].value(1).toDouble(&number);
+            QCOMPARE(rounded[i].value(0), exact[i].value(0));
+            QCOMPARE(rounded[i].value(2), exact[i].value(2));
+            if (!number) {
+                QCOMPARE(rounded[i].value(1), exact[i].value(1));
+                continue;
+            }
+            ++numbers;
+            // Three significant digits: within half a unit of the third digit.
+            const double shown = rounded[i].value(1).toDouble();
+            QVERIFY2(std::abs(shown - value) <= 0.005 * std::abs(value) + 1e-300,
+                     qPrintable(exact[i].join(' ') + " / " + rounded[i].join(' ')));
+            QVERIFY2(rounded[i]
+                             .value(1)
+                             .remove('-')
+                             .remove('.')
+                             .remove(QRegularExpression("e.*"))
+                             .remove(QRegularExpression("^0+|0+$"))
+                             .size() <= 3,
+                     qPrintable(rounded[i].join(' ')));
+        }
+        QVERIFY(numbers > 10);
+        for (const char* bad : {"0", "18", "x"}) {
+            process.start(zolk, {"--results", "--digits", bad, path});
+            QVERIFY(process.waitForFinished(60000));
+            QCOMPARE(process.exitCode(), 2);
         }
         // The sheet of one file only.
         process.start(zolk, {"--sheet", pdf, path, other});
