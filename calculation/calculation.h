@@ -89,10 +89,18 @@ struct InputRow {
     std::string_view name;                    // as its caption says it, without the unit
     std::string Calculation::*text = nullptr; // the text of the input, or
     SectionField dimension = FieldH;          // with text null: its dimension
+    // The rule a number in its field must meet, as the field's tooltip says it; empty where
+    // any number will do, and for the dimensions, whose rules are their shape's.
+    std::string_view rule = {};
 };
 
 inline constexpr std::array<InputRow, kInputCount> kInputs{{
-    {InputId::CustomModulus, Quantity::Modulus, "Young's Modulus", &Calculation::customModulus},
+    {InputId::CustomModulus,
+     Quantity::Modulus,
+     "Young's Modulus",
+     &Calculation::customModulus,
+     {},
+     "E must be at least 1e-10."},
     {InputId::H, Quantity::Length, "h", nullptr, FieldH},
     {InputId::W, Quantity::Length, "w", nullptr, FieldW},
     {InputId::T1, Quantity::Length, "t1", nullptr, FieldT1},
@@ -100,13 +108,38 @@ inline constexpr std::array<InputRow, kInputCount> kInputs{{
     {InputId::R1, Quantity::Length, "r1", nullptr, FieldR1},
     {InputId::R2, Quantity::Length, "r2", nullptr, FieldR2},
     {InputId::S, Quantity::Length, "s", nullptr, FieldS},
-    {InputId::Length, Quantity::MemberLength, "Length, L", &Calculation::length},
+    {InputId::Length,
+     Quantity::MemberLength,
+     "Length, L",
+     &Calculation::length,
+     {},
+     "L must be greater than 1e-10."},
     {InputId::Force, Quantity::Force, "Force, F", &Calculation::force},
-    {InputId::Position, Quantity::PercentOfLength, "Position, s", &Calculation::position},
+    {InputId::Position,
+     Quantity::PercentOfLength,
+     "Position, s",
+     &Calculation::position,
+     {},
+     "s must be a number from 0 to 100 (per cent of L)."},
     {InputId::LineLoad, Quantity::ForcePerLength, "Line Load, q", &Calculation::lineLoad},
-    {InputId::Strength, Quantity::Stress, "Yield Strength, fy", &Calculation::strength},
-    {InputId::Density, Quantity::Density, "Density", &Calculation::density},
-    {InputId::AxialLoad, Quantity::Force, "Axial Load, N", &Calculation::axialLoad},
+    {InputId::Strength,
+     Quantity::Stress,
+     "Yield Strength, fy",
+     &Calculation::strength,
+     {},
+     "The strength must be greater than 0."},
+    {InputId::Density,
+     Quantity::Density,
+     "Density",
+     &Calculation::density,
+     {},
+     "The density must be greater than 0."},
+    {InputId::AxialLoad,
+     Quantity::Force,
+     "Axial Load, N",
+     &Calculation::axialLoad,
+     {},
+     "N must be 0 or more (a compressive load), or empty for no check."},
 }};
 
 // The input of a dimension field: the seven stand in the order of SectionField from H on.
@@ -125,6 +158,11 @@ static_assert([] {
 // The name of an input or a result, as its caption says it without the unit.
 constexpr std::string_view NameOf(InputId id) {
     return kInputs[static_cast<std::size_t>(id)].name;
+}
+
+// The rule a number in an input's field must meet; empty where any number will do.
+constexpr std::string_view RuleOf(InputId id) {
+    return kInputs[static_cast<std::size_t>(id)].rule;
 }
 
 // The text of one input of the calculation, to read or to set.
@@ -187,6 +225,11 @@ std::string ShownText(const Calculation& calculation, InputId id, UnitSystem sho
 
 // The seven dimension texts as the core reads them (CoreText), by SectionField.
 std::array<std::string, kSectionFieldCount> SectionCoreTexts(const Calculation& calculation);
+
+// Why each dimension field shows the invalid colour, by SectionField, as its tooltip says it:
+// SectionFieldReasons of the texts the section was read from and the validity it gave.
+std::array<std::string, kSectionFieldCount> SectionReasons(const Calculation& calculation,
+                                                           const SectionResult& section);
 
 // Stage: the section, from the dimension texts and the shape code, with its working.
 ExplainedSection EvaluateSection(const Calculation& calculation);

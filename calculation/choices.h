@@ -50,7 +50,6 @@ inline constexpr std::array<std::string_view, kBucklingCaseCount> kBucklingWords
     "Clamped base, top guided"};
 
 // The pages, in the order of their tabs.
-enum class Page : std::uint8_t { Material, Geometry, Bending, Buckling, Disclaimer };
 inline constexpr int kPageCount = 5;
 inline constexpr std::array<std::string_view, kPageCount> kPageTitles{
     "Material", "Geometry", "Bending", "Buckling", "Disclaimer"};

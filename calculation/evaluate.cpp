@@ -101,12 +101,28 @@ std::array<std::string, kSectionFieldCount> SectionCoreTexts(const Calculation& 
     return read;
 }
 
-ExplainedSection EvaluateSection(const Calculation& calculation) {
-    const std::array<std::string, kSectionFieldCount> read = SectionCoreTexts(calculation);
+namespace {
+
+// The dimension texts as the core reads them, and views of them for the section's functions.
+struct SectionRead {
+    std::array<std::string, kSectionFieldCount> read;
     SectionTexts texts;
-    for (int field = 0; field < kSectionFieldCount; ++field)
-        texts[field] = read[field];
-    return ExplainSectionTexts(texts, calculation.shape);
+    explicit SectionRead(const Calculation& calculation) : read(SectionCoreTexts(calculation)) {
+        for (int field = 0; field < kSectionFieldCount; ++field)
+            texts[field] = read[field];
+    }
+    SectionRead(const SectionRead&) = delete; // the views point into read
+};
+
+} // namespace
+
+ExplainedSection EvaluateSection(const Calculation& calculation) {
+    return ExplainSectionTexts(SectionRead(calculation).texts, calculation.shape);
+}
+
+std::array<std::string, kSectionFieldCount> SectionReasons(const Calculation& calculation,
+                                                           const SectionResult& section) {
+    return SectionFieldReasons(SectionRead(calculation).texts, calculation.shape, section.valid);
 }
 
 LengthResult EvaluateLength(const Calculation& calculation) {

@@ -4,35 +4,9 @@
 #include "calculation/choices.h"
 #include "number/number.h"
 
-#include <algorithm>
 #include <array>
 
 namespace zolk {
-namespace {
-
-constexpr std::array<std::string_view, kInputCount> kRules{
-    "E must be at least 1e-10.", // custom modulus
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",                              // the dimensions: by the shape's rules
-    "L must be greater than 1e-10.", // length
-    "",                              // force: any number
-    "s must be a number from 0 to 100 (per cent of L).",
-    "", // line load: any number
-    "The strength must be greater than 0.",
-    "The density must be greater than 0.",
-    "N must be 0 or more (a compressive load), or empty for no check.",
-};
-
-} // namespace
-
-std::string_view RuleOf(InputId id) {
-    return kRules[static_cast<std::size_t>(id)];
-}
 
 std::string FieldReason(std::string_view text, bool valid, std::string_view rule) {
     if (valid)
@@ -49,18 +23,12 @@ std::vector<InvalidInput> InvalidInputs(const Calculation& c, const Evaluation& 
     };
     if (c.material == kCustomMaterial)
         check(InputId::CustomModulus, e.modulus.valid);
-    if (c.shape < kSectionCodeCount) {
-        const std::array<std::string, kSectionFieldCount> read = SectionCoreTexts(c);
-        SectionTexts texts;
-        for (int f = 0; f < kSectionFieldCount; ++f)
-            texts[f] = read[f];
-        const auto reasons = SectionFieldReasons(texts, c.shape, e.section.result.valid);
-        const ShapeFields& shape = kShapeFields[c.shape];
-        for (int i = 0; i < shape.count; ++i) {
-            const SectionField field = shape.fields[static_cast<std::size_t>(i)];
-            if (!reasons[field].empty())
-                invalid.push_back({SectionInput(field), reasons[field]});
-        }
+    // The fields the shape reads, in the order of InputId as the rest.
+    const std::array<std::string, kSectionFieldCount> reasons = SectionReasons(c, e.section.result);
+    for (int f = 0; f < kSectionFieldCount; ++f) {
+        const auto field = static_cast<SectionField>(f);
+        if (c.shape < kSectionCodeCount && ShapeReads(c.shape, field) && !reasons[f].empty())
+            invalid.push_back({SectionInput(field), reasons[f]});
     }
     check(InputId::Length, e.length.valid);
     const BendingResult& beam = e.beam.bending.result;
@@ -74,9 +42,6 @@ std::vector<InvalidInput> InvalidInputs(const Calculation& c, const Evaluation& 
     check(InputId::Strength, e.strength.strengthValid);
     check(InputId::Density, e.strength.densityValid);
     check(InputId::AxialLoad, e.column.axialLoadValid);
-    // In the order of InputId, as the list of fields reads.
-    std::stable_sort(invalid.begin(), invalid.end(),
-                     [](const InvalidInput& a, const InvalidInput& b) { return a.id < b.id; });
     return invalid;
 }
 

@@ -9,9 +9,6 @@
 
 namespace zolk {
 
-// The rule a number in the field must meet, by InputId; empty where any number will do.
-std::string_view RuleOf(InputId id);
-
 // Why a field shows the invalid colour: not a number (with the hint for a comma), else its
 // rule; empty when valid.
 std::string FieldReason(std::string_view text, bool valid, std::string_view rule);

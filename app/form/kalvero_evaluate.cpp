@@ -61,17 +61,11 @@ void TKalvero::WriteResult(zolk::ResultId id, const zolk::Working& working) {
 }
 
 void TKalvero::EvaluateSection() {
-    const zolk::Calculation calculation = CurrentCalculation();
-    const zolk::ExplainedSection explained = zolk::EvaluateSection(calculation);
+    const zolk::ExplainedSection explained = zolk::EvaluateSection(calculation_);
     const zolk::SectionResult& result = explained.result;
     const auto edits = SectionEdits();
-    // Each dimension's colour, and as its tooltip why it is red, from the texts the section
-    // was read from and the validity it gave.
-    const auto read = zolk::SectionCoreTexts(calculation);
-    zolk::SectionTexts texts;
-    for (int i = 0; i < zolk::kSectionFieldCount; ++i)
-        texts[i] = read[i];
-    const auto reasons = zolk::SectionFieldReasons(texts, SectionCode, result.valid);
+    // Each dimension's colour, and as its tooltip why it is red.
+    const auto reasons = zolk::SectionReasons(calculation_, result);
     for (int i = 0; i < zolk::kSectionFieldCount; ++i) {
         zolk::SetEditColour(edits[i], FieldColour(result.valid[i]));
         const QString why = QString::fromStdString(reasons[i]);
