@@ -21,11 +21,15 @@ using zolk::kPictureButtons;
 using zolk::PictureButtonIndex;
 using zolk::TableText;
 
-QImage LoadPicture(const QString& root, const QString& name) {
-    QImage image = zolk::LoadBitmapResource(root + name);
+// A picture the window cannot start without: a missing one stops the start-up by its name.
+QImage Required(const QImage& image, const QString& name) {
     if (image.isNull())
         throw std::runtime_error("Resource " + name.toStdString() + " not found");
     return image;
+}
+
+QImage LoadPicture(const QString& root, const QString& name) {
+    return Required(zolk::LoadBitmapResource(root + name), name);
 }
 
 // The resource name of picture k of ButtonPictures: the pair's base with "_UP" or "_DN".
@@ -36,9 +40,7 @@ QString PictureName(int k) {
 
 // The picture drawn for a device pixel ratio of 2, under the name with "@2x" appended.
 QImage LoadFinePicture(const QString& root, const QString& name) {
-    QImage image = LoadPicture(root, name + QStringLiteral("@2x"));
-    image.setDevicePixelRatio(2);
-    return image;
+    return Required(zolk::LoadFineBitmapResource(root + name), name + QStringLiteral("@2x"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/output/calculation_file.h"
 #include "app/output/make_sheet.h"
+#include "app/shared/table_text.h"
 #include "calculation/input_check.h"
 #include "number/number.h"
 
@@ -12,56 +13,55 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace zolk {
 namespace {
 
+// One line on standard error.
+void Say(const QString& what) {
+    std::fputs(qPrintable(QStringLiteral("zolk: %1\n").arg(what)), stderr);
+}
+
 int Fail(const QString& why, int status) {
-    std::fputs(qPrintable(QStringLiteral("zolk: %1\n").arg(why)), stderr);
+    Say(why);
     return status;
 }
 
-// The calculation of a file as the window opens it; else why not, as the window says it.
-std::optional<Calculation> Read(const QString& path, QString* error) {
+// A calculation file as the window opens it, evaluated once, and its sheet.
+struct Loaded {
+    Calculation calculation;
+    Sheet sheet;
+};
+
+// Reads and evaluates a file. A group it leaves out and each input it uses that is not
+// valid are told on standard error with the words the window uses, and the latter set status
+// to 3 where it was 0; a file that cannot be read is told, sets status to 1 and gives nothing.
+std::optional<Loaded> Load(const QString& path, int* status) {
     const FileReading reading = ReadCalculationFileAt(path, {StartCalculation(), 0});
     if (!reading.saved) {
-        *error = QStringLiteral("The calculation \"%1\" could not be opened. %2")
-                     .arg(QFileInfo(path).fileName(), reading.error);
+        *status = Fail(QStringLiteral("The calculation \"%1\" could not be opened. %2")
+                           .arg(QFileInfo(path).fileName(), reading.error),
+                       1);
         return std::nullopt;
     }
-    // A group the file leaves out is said, not shown as if the file gave it.
     for (const QString& missing : reading.missing)
-        Fail(QStringLiteral("%1: %2").arg(path, missing), 0);
-    return reading.saved->calculation;
-}
-
-// Each input the calculation uses that is not valid, on standard error with the reason its
-// field's tooltip gives; 3 where there is one, else 0.
-int ReportInvalid(const QString& path, const Calculation& calculation,
-                  const Evaluation& evaluation) {
+        Say(QStringLiteral("%1: %2").arg(path, missing));
+    const Calculation& calculation = reading.saved->calculation;
+    const Evaluation evaluation = Evaluate(calculation);
     const std::vector<InvalidInput> invalid = InvalidInputs(calculation, evaluation);
     for (const InvalidInput& input : invalid) {
         QString reason = QString::fromStdString(input.reason);
         if (!reason.isEmpty())
             reason[0] = reason[0].toLower();
-        const std::string_view name = NameOf(input.id);
-        Fail(QStringLiteral("%1: %2: %3")
-                 .arg(path, QString::fromUtf8(name.data(), qsizetype(name.size())), reason),
-             0);
+        Say(QStringLiteral("%1: %2: %3").arg(path, TableText(NameOf(input.id)), reason));
     }
-    if (invalid.empty())
-        return 0;
-    return Fail(QStringLiteral("%1: the calculation has invalid inputs").arg(path), 3);
-}
-
-// The sheet of a calculation; its invalid inputs are reported and set status to 3 where it
-// was 0.
-Sheet SheetOf(const QString& path, const Calculation& calculation, int* status) {
-    const Evaluation evaluation = Evaluate(calculation);
-    const int invalid = ReportInvalid(path, calculation, evaluation);
-    if (*status == 0)
-        *status = invalid;
-    return MakeSheet(calculation, evaluation, calculation.units);
+    if (!invalid.empty()) {
+        Say(QStringLiteral("%1: the calculation has invalid inputs").arg(path));
+        if (*status == 0)
+            *status = 3;
+    }
+    return Loaded{calculation, MakeSheet(calculation, evaluation, calculation.units)};
 }
 
 // The lines with each value rounded to the significant digits, for people who read them; a
@@ -81,44 +81,27 @@ QString Rounded(const QString& lines, int digits) {
     return out.join(QLatin1Char('\n'));
 }
 
-// Each file's results; one that cannot be read is told, and the status is 1; else one with
-// invalid inputs is told and printed as it stands, and the status is 3.
-int PrintResults(const QStringList& files, int digits) {
-    int status = 0;
-    for (const QString& path : files) {
-        QString error;
-        const std::optional<Calculation> calculation = Read(path, &error);
-        if (!calculation) {
-            status = Fail(error, 1);
-            continue;
-        }
-        QString text = AllResultLines(SheetOf(path, *calculation, &status));
-        if (digits > 0)
-            text = Rounded(text, digits);
-        if (files.size() > 1)
-            text.prepend(QStringLiteral("File\t%1\t\n").arg(path));
-        std::fputs(text.toUtf8().constData(), stdout);
-    }
+// A file's results, headed by its name where there are several files.
+void PrintResults(const QString& path, const Sheet& sheet, bool headed, int digits) {
+    QString text = AllResultLines(sheet);
+    if (digits > 0)
+        text = Rounded(text, digits);
+    if (headed)
+        text.prepend(QStringLiteral("File\t%1\t\n").arg(path));
+    std::fputs(text.toUtf8().constData(), stdout);
     std::fflush(stdout);
-    return status;
 }
 
-// The sheet of one file; its invalid inputs are reported unless --results has told them.
-int WriteSheet(const QString& file, const QString& pdf, const QString& pictureRoot, bool told) {
-    QString error;
-    const std::optional<Calculation> calculation = Read(file, &error);
-    if (!calculation)
-        return Fail(error, 1);
+// The sheet of a loaded file, with the picture of its shape.
+int WriteSheet(Loaded loaded, const QString& pdf, const QString& pictureRoot) {
     QGuiApplication::setFont(LookFont());
-    int status = 0;
-    Sheet sheet = told ? MakeSheet(*calculation, Evaluate(*calculation), calculation->units)
-                       : SheetOf(file, *calculation, &status);
-    sheet.sectionPicture = ShapePicture(calculation->shape, pictureRoot);
-    if (!WriteSheetPdf(pdf, sheet, &error))
+    loaded.sheet.sectionPicture = ShapePicture(loaded.calculation.shape, pictureRoot);
+    QString error;
+    if (!WriteSheetPdf(pdf, loaded.sheet, &error))
         return Fail(QStringLiteral("The calculation sheet could not be saved as \"%1\": %2")
                         .arg(pdf, error),
                     1);
-    return status;
+    return 0;
 }
 
 } // namespace
@@ -188,16 +171,23 @@ int RunOutput(int argc, char** argv, const QString& pictureRoot) {
         if (!number || significant < 1 || significant > 17)
             return Fail(QStringLiteral("--digits takes a number of digits from 1 to 17"), 2);
     }
-    int status = parser.isSet(results) ? PrintResults(files, significant) : 0;
+    // Each file read and evaluated once, its results printed as soon as it is.
+    int status = 0;
+    std::optional<Loaded> loaded;
+    for (const QString& path : files) {
+        loaded = Load(path, &status);
+        if (loaded && parser.isSet(results))
+            PrintResults(path, loaded->sheet, files.size() > 1, significant);
+    }
     // A sheet is written with invalid inputs too, as the window writes it.
-    if (!parser.isSet(sheet) || status == 1)
+    if (!parser.isSet(sheet) || !loaded)
         return status;
     const QString pdf = parser.value(sheet);
     application.reset();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication drawing(argc, argv);
-    const int written = WriteSheet(files.first(), pdf, pictureRoot, parser.isSet(results));
+    const int written = WriteSheet(std::move(*loaded), pdf, pictureRoot);
     return written != 0 ? written : status;
 }
 

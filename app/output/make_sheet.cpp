@@ -13,12 +13,8 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString Words(std::string_view words) {
-    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
-}
-
 template <std::size_t N> QString WordsOf(const std::array<std::string_view, N>& words, int code) {
-    return code >= 0 && static_cast<std::size_t>(code) < N ? Words(words[code]) : QString();
+    return code >= 0 && static_cast<std::size_t>(code) < N ? TableText(words[code]) : QString();
 }
 
 Quantity QuantityOf(ResultId id) {
@@ -33,7 +29,7 @@ class SheetMaker {
 
     // An input as its field shows it, in the shown units.
     SheetLine Input(InputId id) const {
-        return {Words(NameOf(id)),
+        return {TableText(NameOf(id)),
                 Text(ShownText(c_, id, units_)).trimmed(),
                 UnitText(kInputs[static_cast<std::size_t>(id)].quantity, units_),
                 {}};
@@ -46,7 +42,7 @@ class SheetMaker {
         const std::string text = units_ == UnitSystem::NewtonMillimetre
                                      ? EnteredText(value)
                                      : ShortText(value, quantity, units_);
-        return {Words(NameOf(id)), Text(text), UnitText(quantity, units_), {}};
+        return {TableText(NameOf(id)), Text(text), UnitText(quantity, units_), {}};
     }
 
     // A result's value as its label shows it (and at full precision for the copy), used as the
@@ -54,7 +50,7 @@ class SheetMaker {
     SheetLine UsedResult(ResultId id) const {
         const Working& working = ResultOf(e_, id);
         const Working shown = ShownIn(working, QuantityOf(id), units_);
-        return {Words(NameOf(id)),
+        return {TableText(NameOf(id)),
                 Text(LabelText(shown)),
                 UnitText(QuantityOf(id), units_),
                 {},
@@ -77,7 +73,7 @@ class SheetMaker {
     }
 
     SheetLine Result(ResultId id) const {
-        return WorkingLine(Words(NameOf(id)), ResultOf(e_, id), QuantityOf(id));
+        return WorkingLine(TableText(NameOf(id)), ResultOf(e_, id), QuantityOf(id));
     }
 
     // A stage's results in the order of the results table, leaving out where the deflection
@@ -190,7 +186,7 @@ void SheetMaker::Checks(std::array<SheetPart, 3>& checks) const {
 
     SheetPart& design = checks[kCheckColumn];
     design.choiceName = QStringLiteral("Design method");
-    design.choice = Words(kDesignMethods[static_cast<std::size_t>(c_.designMethod)].name);
+    design.choice = TableText(kDesignMethods[static_cast<std::size_t>(c_.designMethod)].name);
     design.inputs << Input(InputId::AxialLoad);
     design.results << Result(ResultId::EulerLimit) << words("Validity", e_.column.design.validity)
                    << Result(ResultId::DesignStress) << Result(ResultId::DesignLoad)
@@ -213,7 +209,7 @@ Sheet MakeSheet(const Calculation& calculation, const Evaluation& evaluation, Un
             title << QStringLiteral("%1: %2").arg(QLatin1String(name), Text(*text));
     sheet.titleBlock = title.join(QStringLiteral("    "));
     for (std::size_t p = 0; p < sheet.parts.size(); ++p)
-        sheet.parts[p].title = Words(kPageTitles[p]);
+        sheet.parts[p].title = TableText(kPageTitles[p]);
     make.Material(sheet.parts[kSheetMaterial]);
     make.Geometry(sheet.parts[kSheetGeometry]);
     make.Beam(sheet.parts[kSheetBending]);
@@ -222,7 +218,7 @@ Sheet MakeSheet(const Calculation& calculation, const Evaluation& evaluation, Un
     sheet.beam = evaluation.beam.line;
     sheet.units = units;
     for (const std::string_view sentence : kDisclaimer)
-        sheet.disclaimer << Words(sentence);
+        sheet.disclaimer << TableText(sentence);
     return sheet;
 }
 
@@ -253,12 +249,8 @@ QImage ShapePicture(std::uint8_t shape, const QString& pictureRoot) {
                          TableText(pictures::PictureBase(kPictureButtons[button].pictures)) +
                          QStringLiteral("_UP");
     // The finer drawing prints sharper; the one on the button will do where it is missing.
-    QImage fine = LoadBitmapResource(name + QStringLiteral("@2x"));
-    if (!fine.isNull()) {
-        fine.setDevicePixelRatio(2);
-        return fine;
-    }
-    return LoadBitmapResource(name);
+    const QImage fine = LoadFineBitmapResource(name);
+    return fine.isNull() ? LoadBitmapResource(name) : fine;
 }
 
 } // namespace zolk

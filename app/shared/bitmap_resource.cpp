@@ -96,4 +96,11 @@ QImage LoadBitmapResource(const QString& path) {
     return image;
 }
 
+QImage LoadFineBitmapResource(const QString& path) {
+    QImage image = LoadBitmapResource(path + QStringLiteral("@2x"));
+    if (!image.isNull())
+        image.setDevicePixelRatio(2);
+    return image;
+}
+
 } // namespace zolk

@@ -10,4 +10,8 @@ namespace zolk {
 // A null image when the file is missing or not such a bitmap.
 QImage LoadBitmapResource(const QString& path);
 
+// The drawing of the same picture for a device pixel ratio of 2, under path + "@2x", with
+// that ratio set; null as above.
+QImage LoadFineBitmapResource(const QString& path);
+
 } // namespace zolk
