@@ -306,7 +306,6 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     bool switchingUnits_ = false;
     // Sets an input's text as typed in a system, and its field to show it in the shown units.
     void SetTyped(zolk::InputId id, const std::string& text, zolk::UnitSystem typedIn);
-    // Each result's working as last written, in the core's units.
     // The evaluation as each page last made it, which the labels show, and which stages have
     // been shown at all (a page not yet visited shows its design texts): shown again as they
     // are in other units.

@@ -27,8 +27,9 @@ const QColor& FieldColour(bool valid) {
 // A field's colour, and as its tooltip why it is red: no number, or the rule it breaks.
 void MarkField(QLineEdit* edit, bool valid, zolk::InputId id) {
     zolk::SetEditColour(edit, FieldColour(valid));
-    const QString why = QString::fromStdString(
-        zolk::FieldReason(edit->text().toStdString(), valid, zolk::RuleOf(id)));
+    const QString why = valid ? QString()
+                              : QString::fromStdString(zolk::FieldReason(edit->text().toStdString(),
+                                                                         valid, zolk::RuleOf(id)));
     if (edit->toolTip() != why)
         edit->setToolTip(why);
 }
@@ -187,19 +188,17 @@ void TKalvero::SelectMaterial(std::uint8_t code) {
     if (code >= zolk::kMaterials.size())
         return;
     calculation_.material = code;
-    const zolk::Calculation& chosen = calculation_;
     if (code != zolk::kCustomMaterial) {
-        Element.youngsModulus = zolk::EvaluateMaterial(chosen).value;
-        // The preset strength and density of the material's grade; the custom material keeps
-        // what the fields hold.
-        // Its values are in N and mm: typed in those, and shown in the units shown.
+        Element.youngsModulus = zolk::EvaluateMaterial(calculation_).value;
+        // The preset strength and density of the material's grade, in N and mm: typed in
+        // those and shown in the units shown. The custom material keeps what the fields hold.
         const zolk::StrengthTexts preset = zolk::PresetStrengthTexts(code);
         SetTyped(zolk::InputId::Strength, preset.strength, zolk::UnitSystem::NewtonMillimetre);
         SetTyped(zolk::InputId::Density, preset.density, zolk::UnitSystem::NewtonMillimetre);
         OnStrengthChange();
         return;
     }
-    const zolk::ModulusResult custom = zolk::EvaluateMaterial(chosen);
+    const zolk::ModulusResult custom = zolk::EvaluateMaterial(calculation_);
     Element.youngsModulus = custom.value;
     MarkField(Mat_Youngs, custom.valid, zolk::InputId::CustomModulus);
     UpdateTitle();
@@ -211,7 +210,7 @@ void TKalvero::SetTyped(zolk::InputId id, const std::string& text, zolk::UnitSys
     calculation_.typedIn[k] = typedIn;
     const QScopedValueRollback<bool> keep(switchingUnits_, true); // the edit is no typing
     QLineEdit* edit = this->*zolk::FieldOf(id).edit;
-    edit->setText(QString::fromStdString(zolk::ShownText(CurrentCalculation(), id, units_)));
+    edit->setText(QString::fromStdString(zolk::ShownText(calculation_, id, units_)));
 }
 
 void TKalvero::OnCustom() {

@@ -110,14 +110,14 @@ bool TKalvero::NewCalculation() {
 }
 
 void TKalvero::ApplySaved(const zolk::SavedCalculation& saved) {
-    const zolk::Calculation c = saved.calculation;
+    const zolk::Calculation& c = saved.calculation;
     // Every input, the title block and the listed choices as the file has them; the picture
     // choices through their selectors below, which let go of the buttons chosen now.
-    const zolk::Calculation shown = calculation_;
+    const std::uint8_t shape = SectionCode, loadCase = LoadCase, bucklingCase = BucklingCase;
     calculation_ = c;
-    SectionCode = shown.shape;
-    LoadCase = shown.loadCase;
-    BucklingCase = shown.bucklingCase;
+    SectionCode = shape;
+    LoadCase = loadCase;
+    BucklingCase = bucklingCase;
     // The choices as the file has them, without what choosing by hand does besides (a
     // material's preset strength): the file holds the fields' own texts.
     for (const auto& [radio, code] : radios_) {

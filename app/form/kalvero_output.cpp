@@ -4,24 +4,15 @@
 #include "app/form/messages.h"
 #include "app/output/make_sheet.h"
 #include "app/output/sheet.h"
-#include "app/shared/selection_tables.h"
-#include "app/shared/table_text.h"
-#include "app/widgets/panel.h"
-#include "number/number.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QPageLayout>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRadioButton>
-#include <QSaveFile>
 #include <QShortcut>
-#include <algorithm>
 
 void TKalvero::WireSheet() {
     const auto keys = [this](std::initializer_list<QKeySequence> sequences, auto slot) {
@@ -41,8 +32,7 @@ void TKalvero::WireSheet() {
 }
 
 zolk::Sheet TKalvero::CurrentSheet() const {
-    const zolk::Calculation calculation = CurrentCalculation();
-    return zolk::MakeSheet(calculation, zolk::Evaluate(calculation), units_);
+    return zolk::MakeSheet(calculation_, zolk::Evaluate(calculation_), units_);
 }
 
 void TKalvero::CopyResults() {
@@ -63,8 +53,7 @@ QString TKalvero::AllResultLines() const {
 
 void TKalvero::OnPrint() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter));
+    printer.setPageLayout(zolk::SheetPageLayout());
     printer.setDocName(QStringLiteral("ZOLK calculation sheet"));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)

@@ -247,6 +247,11 @@ bool PaintSheet(QPagedPaintDevice* device, const Sheet& sheet) {
     return painter.end();
 }
 
+QPageLayout SheetPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
+                       QPageLayout::Millimeter);
+}
+
 bool WriteSheetPdf(const QString& path, const Sheet& sheet, QString* error) {
     // Written beside the chosen name and renamed over it only when whole.
     QSaveFile file(path);
@@ -259,8 +264,7 @@ bool WriteSheetPdf(const QString& path, const Sheet& sheet, QString* error) {
         writer.setTitle(QStringLiteral("ZOLK calculation sheet"));
         writer.setCreator(QStringLiteral("ZOLK"));
         writer.setResolution(600);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter));
+        writer.setPageLayout(SheetPageLayout());
         if (!PaintSheet(&writer, sheet)) {
             file.cancelWriting();
             *error = QStringLiteral("the page could not be drawn.");

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -59,6 +60,9 @@ QString ResultLines(const SheetPart& part);
 // and the column), each page with the header and the disclaimer. False when the painter cannot
 // begin on the device.
 bool PaintSheet(QPagedPaintDevice* device, const Sheet& sheet);
+
+// The sheet's page: A4 upright, with its margins; the PDF and the printer alike.
+QPageLayout SheetPageLayout();
 
 // Writes the sheet as A4 PDF pages to path, whole or not at all: an old file there survives a
 // failed write. False with the reason in error.
