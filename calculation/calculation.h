@@ -48,7 +48,7 @@ struct Calculation {
     // The system the results are shown in, and the one each input was typed in (by InputId):
     // a text is read in the unit it was typed in, whatever is shown now.
     UnitSystem units = UnitSystem::NewtonMillimetre;
-    std::array<UnitSystem, 15> typedIn{};
+    std::array<UnitSystem, 16> typedIn{};
     TitleBlock title; // names the calculation; no input of any result
 };
 
@@ -80,8 +80,9 @@ enum class InputId : std::uint8_t {
     Strength,
     Density,
     AxialLoad,
+    Rf,
 };
-inline constexpr int kInputCount = 15;
+inline constexpr int kInputCount = 16;
 
 struct InputRow {
     InputId id;
@@ -140,11 +141,14 @@ inline constexpr std::array<InputRow, kInputCount> kInputs{{
      &Calculation::axialLoad,
      {},
      "N must be 0 or more (a compressive load), or empty for no check."},
+    {InputId::Rf, Quantity::Length, "rf", nullptr, FieldRf},
 }};
 
-// The input of a dimension field: the seven stand in the order of SectionField from H on.
+// The input of a dimension field: the first seven stand in the order of SectionField from H
+// on, the root fillet, added later, last.
 constexpr InputId SectionInput(SectionField field) {
-    return static_cast<InputId>(static_cast<int>(InputId::H) + field);
+    return field == FieldRf ? InputId::Rf
+                            : static_cast<InputId>(static_cast<int>(InputId::H) + field);
 }
 static_assert([] {
     for (int f = 0; f < kSectionFieldCount; ++f) {

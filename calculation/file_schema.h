@@ -8,7 +8,7 @@
 //   "length": INPUT,
 //   "title":    {"project": TEXT, "member": TEXT, "engineer": TEXT},
 //   "material": {"name": MATERIAL, "youngsModulus": INPUT, "strength": INPUT, "density": INPUT},
-//   "section":  {"shape": SHAPE, "h", "w", "t1", "t2", "r1", "r2", "s": INPUT},
+//   "section":  {"shape": SHAPE, "h", "w", "t1", "t2", "r1", "r2", "s", "rf": INPUT},
 //   "beam":     {"loadCase": LOAD_CASE, "deflectionLimit": "L/250" (L/ and a limit of the
 //                list), "force", "position", "lineLoad": INPUT},
 //   "column":   {"case": END_CONDITIONS, "method": METHOD (a design method's name),
@@ -94,6 +94,7 @@ inline constexpr std::array<Key, kInputCount> kInputKeys{{
     {Group::Material, "strength"},
     {Group::Material, "density"},
     {Group::Column, "axialLoad"},
+    {Group::Section, "rf"},
 }};
 
 } // namespace zolk::file

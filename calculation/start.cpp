@@ -10,7 +10,7 @@ Calculation StartCalculation() {
     c.loadCase = kStartLoadCase;
     c.bucklingCase = kStartBucklingCase;
     c.customModulus = "2.10E+5";
-    c.dimensions = {"10", "10", "1", "1", "10", "0", "10"}; // by SectionField
+    c.dimensions = {"10", "10", "1", "1", "10", "0", "10", "0"}; // by SectionField
     c.length = "100";
     c.force = "100";
     c.position = "50";

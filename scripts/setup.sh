@@ -6,7 +6,7 @@
 set -euo pipefail
 
 purpose="${1:-run}"
-packages=(g++ cmake make qt6-base-dev fonts-liberation)
+packages=(g++ cmake make qt6-base-dev libeigen3-dev fonts-liberation)
 case "$purpose" in
 test | bench)
     packages+=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils locales openbox

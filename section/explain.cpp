@@ -4,6 +4,7 @@
 #include "number/usable.h"
 #include "section/shapes.h"
 
+#include <cstdio>
 #include <string>
 
 namespace zolk {
@@ -12,7 +13,7 @@ namespace {
 using section::Gate;
 
 constexpr std::array<const char*, kSectionFieldCount> kFieldSymbol{"h",  "w",  "t1", "t2",
-                                                                   "r1", "r2", "s"};
+                                                                   "r1", "r2", "s",  "rf"};
 
 std::string Exp(double value) {
     return FormatExponent(value);
@@ -34,13 +35,24 @@ std::vector<SectionField> GateFields(Gate gate) {
     return {};
 }
 
+// Why a root fillet has no room, with the room there is.
+std::string FilletRoomReason(const SectionTexts& texts, const section::ShapeRow& row) {
+    section::FieldValidity unused{};
+    const double room = row.filletRoom(section::ReadDimensions(texts, unused));
+    char at[32];
+    std::snprintf(at, sizeof at, "%.4g", room);
+    return room > 0 ? "rf is larger than the room for the fillet: at most " + std::string(at) +
+                          " mm between the plates it joins."
+                    : "rf must be 0: the plates leave no room for a fillet.";
+}
+
 // Why a shape whose values are all 0 made none: each dimension its gate needs that is not a
 // number or too small, the radius rule, or a broken thickness limit.
 std::vector<std::string> WhyZero(const SectionTexts& texts, const section::ShapeRow& row) {
     std::vector<std::string> why;
     std::array<std::optional<double>, kSectionFieldCount> read;
     for (int f = 0; f < kSectionFieldCount; ++f)
-        read[f] = ReadNumber(texts[f]);
+        read[f] = section::ReadField(texts, SectionField(f));
     const auto name = [](SectionField f) { return std::string(kFieldSymbol[f]); };
     for (const SectionField f : GateFields(row.gate)) {
         if (!read[f])
@@ -63,6 +75,12 @@ std::vector<std::string> WhyZero(const SectionTexts& texts, const section::Shape
                 why.push_back("r1 must be at least 1e-10.");
         }
     }
+    if (row.filletRoom) {
+        if (!read[FieldRf])
+            why.push_back("rf is not a number.");
+        else if (*read[FieldRf] < 0)
+            why.push_back("rf must not be negative (0 for sharp corners).");
+    }
     if (!why.empty())
         return why;
     const auto limit = [](double factor, const char* of) {
@@ -73,6 +91,8 @@ std::vector<std::string> WhyZero(const SectionTexts& texts, const section::Shape
         why.push_back("t1 must be less than " + limit(row.t1OfHeight, "h") + " for this shape.");
     if (row.t2OfWidth != 0 && !(*read[FieldT2] < row.t2OfWidth * w))
         why.push_back("t2 must be less than " + limit(row.t2OfWidth, "w") + " for this shape.");
+    if (why.empty() && row.filletRoom)
+        why.push_back(FilletRoomReason(texts, row));
     return why;
 }
 
@@ -100,6 +120,24 @@ void AxisNotes(const AxisValues& a, SectionWorking& w) {
                          " to the horizontal; imin = √(I2 / A) = " + WithUnit(V::RadiusMin, a) +
                          ".");
     w[2].notes.push_back("About the vertical axis: Wz = " + WithUnit(V::ModulusZ, a) + ".");
+}
+
+// A, I and W of a shape with root fillets are integrals over its exact outline, not its
+// formulas: the working says so and keeps the formulas' J and Wt.
+void FilletedWorking(const section::Dimensions& d, const SectionValues& v, SectionWorking& w) {
+    const std::string how =
+        "the exact integral over the outline with root fillets rf = " + EnteredText(d.rf) +
+        " mm (Green's theorem on its lines and arcs)";
+    const char* integrand[] = {"∫ dA", "∫ (y − ȳ)² dA", "I / e"};
+    for (int k = 0; k < 3; ++k) {
+        w[k].formula = integrand[k];
+        w[k].terms.clear();
+        if (k == 2)
+            w[k].terms = {{"I", v.inertia, false, Quantity::SecondMoment, ""}};
+        w[k].notes = {"By " + how + "."};
+    }
+    for (int k = 3; k < kShownSectionValueCount; ++k)
+        w[k].notes.push_back("By the formula of the sharp shape: the fillets are left out.");
 }
 
 } // namespace
@@ -135,6 +173,8 @@ ExplainedSection ExplainSectionTexts(const SectionTexts& texts, std::uint8_t cod
 
     // Only r1 can be used while its text is no number: its fallback passes the radius rule.
     row.working(d, v, out.working);
+    if (row.filletRoom && d.rf > 0)
+        FilletedWorking(d, v, out.working);
     if (row.gate == Gate::Radii && !ReadNumber(texts[FieldR1]))
         for (Working& w : out.working)
             w.notes.push_back("r1 is not a number: taken as 1e-10.");
@@ -149,10 +189,14 @@ SectionFieldReasons(const SectionTexts& texts, std::uint8_t code,
     for (int f = 0; f < kSectionFieldCount; ++f) {
         if (valid[f])
             continue;
-        const std::optional<double> number = ReadNumber(texts[f]);
+        const std::optional<double> number = section::ReadField(texts, SectionField(f));
         const std::string name = kFieldSymbol[f];
         if (!number) {
             why[f] = NotANumberReason(texts[f]);
+        } else if (f == FieldRf) {
+            why[f] = *number < 0 || code >= kSectionCodeCount
+                         ? std::string("rf must not be negative (0 for sharp corners).")
+                         : FilletRoomReason(texts, section::kShapeRows[code]);
         } else if (f == FieldR1 || f == FieldR2) {
             why[f] = "r1 must be at least 1e-10 and greater than r2, and r2 not negative (0 for "
                      "a solid circle).";

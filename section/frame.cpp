@@ -1,4 +1,4 @@
-// Reading the seven dimension fields, the range rules, and dispatch to the shapes.
+// Reading the eight dimension fields, the range rules, and dispatch to the shapes.
 #include "number/number.h"
 #include "number/rescale.h"
 #include "number/usable.h"
@@ -15,12 +15,13 @@ using section::Dimensions;
 
 // What a field holds when its text is not a number. The -1 of r2 breaks the radius rule,
 // so both radius fields are marked then.
+// A root fillet that is no number reads as -1: rejected, like a negative one.
 constexpr std::array<double, kSectionFieldCount> kFallback{1e-10, 1e-10, 1e-10, 1e-10,
-                                                           1e-10, -1,    1e-10};
+                                                           1e-10, -1,    1e-10, -1};
 
 // Clears the fault flags with every dimension fenced where it stands.
 void FenceDimensions(Dimensions& d) {
-    ClearFloatFaults({&d.h, &d.w, &d.t1, &d.t2, &d.r1, &d.r2, &d.s});
+    ClearFloatFaults({&d.h, &d.w, &d.t1, &d.t2, &d.r1, &d.r2, &d.s, &d.rf});
 }
 
 using section::Gate;
@@ -98,15 +99,31 @@ struct Evaluated {
     AxisValues axes;
 };
 
+// Whether the root fillet of a shape that has one fits; one with no room is marked. A
+// rejected rf (not a number, negative) reads below 0.
+bool FilletFits(const section::ShapeRow& row, const Dimensions& d, section::FieldValidity& valid) {
+    if (!row.filletRoom)
+        return true;
+    if (d.rf > row.filletRoom(d)) {
+        valid[FieldRf] = false;
+        return false;
+    }
+    return d.rf >= 0;
+}
+
 // The five values and the second axis of a shape, or zeros where its dimensions do not pass
-// its gate and limits.
+// its gate and limits. With root fillets, A, I, W and the second axis are those of the exact
+// outline; J and Wt stay the formula's.
 Evaluated Evaluate(std::uint8_t code, const Dimensions& d, section::FieldValidity& valid) {
     const section::ShapeRow& row = kShapeRows[code];
     Evaluated e;
-    if (!PassesGate(row.gate, d) || !WithinLimits(row, d, valid))
+    if (!PassesGate(row.gate, d) || !WithinLimits(row, d, valid) || !FilletFits(row, d, valid))
         return e;
     e.values = row.values(d);
-    e.axes = Complete(row.secondAxis(d), e.values);
+    const section::SecondAxis second = row.filletRoom && d.rf > 0
+                                           ? section::OutlineAxes(row.outline(d), e.values)
+                                           : row.secondAxis(d);
+    e.axes = Complete(second, e.values);
     return e;
 }
 
@@ -125,13 +142,15 @@ std::array<double, kSectionValueCount> AsArray(const Evaluated& e) {
 // scaled run itself leaves the range (dimensions so unequal that a small one's fourth power
 // underflows), its values could be short of digits, and the first fault stands.
 Fault Rescued(std::uint8_t code, const Dimensions& d, Fault first, Evaluated& values) {
-    const double largest = std::max({std::fabs(d.h), std::fabs(d.w), std::fabs(d.t1),
-                                     std::fabs(d.t2), std::fabs(d.r1), std::fabs(d.s)});
+    const double largest =
+        std::max({std::fabs(d.h), std::fabs(d.w), std::fabs(d.t1), std::fabs(d.t2), std::fabs(d.r1),
+                  std::fabs(d.s), std::fabs(d.rf)});
     const int k = SplitExponent(largest).exponent;
     const auto down = [k](double x) { return std::ldexp(x, -k); };
-    // r2 = -1 marks a rejected radius pair; scaled it stays negative and stays rejected.
+    // r2 = -1 marks a rejected radius pair, rf = -1 a rejected fillet; scaled they stay
+    // negative and stay rejected.
     Dimensions scaled{down(d.h),  down(d.w),  down(d.t1), down(d.t2),
-                      down(d.r1), down(d.r2), down(d.s)};
+                      down(d.r1), down(d.r2), down(d.s),  down(d.rf)};
     FenceDimensions(scaled);
     section::FieldValidity unused{};
     Evaluated small = Evaluate(code, scaled, unused);
@@ -154,10 +173,17 @@ Fault Rescued(std::uint8_t code, const Dimensions& d, Fault first, Evaluated& va
 
 namespace section {
 
+std::optional<double> ReadField(const SectionTexts& texts, SectionField field) {
+    const std::string_view text = texts[field];
+    if (field == FieldRf && text.find_first_not_of(" \t") == std::string_view::npos)
+        return 0.0;
+    return ReadNumber(text);
+}
+
 Dimensions ReadDimensions(const SectionTexts& texts, FieldValidity& valid) {
     std::array<double, kSectionFieldCount> value{};
     for (int field = 0; field < kSectionFieldCount; ++field) {
-        const std::optional<double> number = ReadNumber(texts[field]);
+        const std::optional<double> number = ReadField(texts, SectionField(field));
         valid[field] = number.has_value();
         value[field] = number.value_or(kFallback[field]);
     }
@@ -172,6 +198,15 @@ Dimensions ReadDimensions(const SectionTexts& texts, FieldValidity& valid) {
         r2 = -1;
     }
 
+    // A root fillet is 0 (sharp) or more; a tiny one is sharp.
+    double& rf = value[FieldRf];
+    if (!(rf >= 0)) {
+        valid[FieldRf] = false;
+        rf = -1;
+    } else if (rf < kUsable) {
+        rf = 0;
+    }
+
     // Lower bounds: a missing dimension becomes 0, which every shape's gate rejects.
     for (const SectionField field : {FieldH, FieldW, FieldT1, FieldT2, FieldS}) {
         if (!(value[field] > kUsable)) {
@@ -180,7 +215,7 @@ Dimensions ReadDimensions(const SectionTexts& texts, FieldValidity& valid) {
         }
     }
     return {value[FieldH],  value[FieldW],  value[FieldT1], value[FieldT2],
-            value[FieldR1], value[FieldR2], value[FieldS]};
+            value[FieldR1], value[FieldR2], value[FieldS],  value[FieldRf]};
 }
 
 } // namespace section

@@ -1,5 +1,5 @@
 #pragma once
-// Section values of the sixteen shapes, from the texts of the seven dimension fields.
+// Section values of the sixteen shapes, from the texts of the eight dimension fields.
 #include "number/fault.h"
 #include "number/quantity.h"
 #include "number/working.h"
@@ -11,37 +11,49 @@
 
 namespace zolk {
 
-// The seven dimension fields, in the order they are read.
-enum SectionField : std::uint8_t { FieldH, FieldW, FieldT1, FieldT2, FieldR1, FieldR2, FieldS };
-inline constexpr int kSectionFieldCount = 7;
+// The eight dimension fields, in the order they are read. FieldRf is the root fillet radius
+// of the shapes built from plates (for the tube, the inner corner radius).
+enum SectionField : std::uint8_t {
+    FieldH,
+    FieldW,
+    FieldT1,
+    FieldT2,
+    FieldR1,
+    FieldR2,
+    FieldS,
+    FieldRf
+};
+inline constexpr int kSectionFieldCount = 8;
 inline constexpr int kSectionCodeCount = 16;
 
 using SectionTexts = std::array<std::string_view, kSectionFieldCount>;
 
 // The dimension fields a shape reads, in the order they stand on its page, row by row: the
-// rest of the seven are hidden and play no part in its values.
+// rest of the eight are hidden and play no part in its values.
 struct ShapeFields {
-    std::array<SectionField, 4> fields{};
+    std::array<SectionField, 5> fields{};
     std::uint8_t count = 0;
 };
 inline constexpr ShapeFields kWidthHeight{{FieldW, FieldH}, 2};
 inline constexpr ShapeFields kWalled{{FieldW, FieldT1, FieldH, FieldT2}, 4};
+// Walled, with root fillets.
+inline constexpr ShapeFields kFilleted{{FieldW, FieldT1, FieldH, FieldT2, FieldRf}, 5};
 // By section code.
 inline constexpr std::array<ShapeFields, kSectionCodeCount> kShapeFields{{
     kWidthHeight,                  // rectangle
-    kWalled,                       // rectangular tube
+    kFilleted,                     // rectangular tube
     kWidthHeight,                  // triangle
     {{FieldW, FieldS, FieldH}, 3}, // trapezoid
-    kWalled,                       // I
-    kWalled,                       // H
+    kFilleted,                     // I
+    kFilleted,                     // H
     {{FieldS}, 1},                 // hexagon
     {{FieldS}, 1},                 // octagon
-    kWalled,                       // angle
+    kFilleted,                     // angle
     kWalled,                       // cross
-    kWalled,                       // T
-    kWalled,                       // T on its side
-    kWalled,                       // channel open downwards
-    kWalled,                       // channel open to the right
+    kFilleted,                     // T
+    kFilleted,                     // T on its side
+    kFilleted,                     // channel open downwards
+    kFilleted,                     // channel open to the right
     {{FieldR1, FieldR2}, 2},       // circular ring
     kWalled,                       // elliptical ring
 }};
@@ -164,12 +176,14 @@ struct SectionResult {
     Fault fault = Fault::None;                    // values are all 0 when set
 };
 
-// Reads the seven fields (a text that is no number takes its fallback and is marked), applies
+// Reads the eight fields (a text that is no number takes its fallback and is marked), applies
 // the radius rule and the lower bounds, and evaluates shape code 0..15 (0 Rect, 1 Rectpipe,
 // 2 Triangle, ... 15 Oval): the five values and the second axis, or zeros where the
-// dimensions break the shape's gate or limits (a broken thickness is marked). A value beyond
-// the double range is a fault, with zeros; an intermediate beyond it is not. Codes out of
-// range give zeros.
+// dimensions break the shape's gate or limits (a broken thickness is marked). A shape with
+// root fillets reads rf (at least 0; a fillet with no room is marked and gives zeros); with
+// rf > 0 its area, I, W and second axis are the exact integrals of the filleted outline, its
+// J and Wt the formula's. A value beyond the double range is a fault, with zeros; an
+// intermediate beyond it is not. Codes out of range give zeros.
 SectionResult EvaluateSectionTexts(const SectionTexts& texts, std::uint8_t code);
 
 // The values the Geometry page shows: the first rows of kSectionValues, each with its symbol.

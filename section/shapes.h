@@ -3,22 +3,27 @@
 // its dimensions (its gate and its thickness limits, applied by the frame), and its
 // formulas as pure functions of dimensions that passed them.
 #include "number/usable.h"
+#include "outline/outline.h"
 #include "section/section.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zolk::section {
 
 // Each of h, w, t1, t2 and s is above 1e-10 or exactly 0; either r1 >= 1e-10 and
-// r1 > r2 >= 0, or r1 = 0 and r2 = -1.
+// r1 > r2 >= 0, or r1 = 0 and r2 = -1; rf is at least 0, or -1 when rejected.
 struct Dimensions {
-    double h = 0, w = 0, t1 = 0, t2 = 0, r1 = 0, r2 = 0, s = 0; // in the fields' order
+    double h = 0, w = 0, t1 = 0, t2 = 0, r1 = 0, r2 = 0, s = 0, rf = 0; // in the fields' order
 };
 
 using FieldValidity = std::array<bool, kSectionFieldCount>;
 
-// The seven fields as every shape reads them: a text that is no number takes its fallback
-// (1e-10, and -1 for r2) and is marked, then the radius rule and the lower bounds apply,
+// The number in a field's text, if it holds one; an empty root fillet field is no fillet, 0.
+std::optional<double> ReadField(const SectionTexts& texts, SectionField field);
+
+// The eight fields as every shape reads them: a text that is no number takes its fallback
+// (1e-10, and -1 for r2 and rf) and is marked, then the radius rule and the lower bounds apply,
 // marking what they reject. Gives dimensions that meet the promise of Dimensions.
 Dimensions ReadDimensions(const SectionTexts& texts, FieldValidity& valid);
 
@@ -79,6 +84,29 @@ ShapeWorkingOf RectangleWorking, RectangularTubeWorking, TriangleWorking, Trapez
     TProfileWorking, SideTProfileWorking, UProfileWorking, CProfileWorking, CircleWorking,
     OvalWorking;
 
+// The exact outline of a shape whose dimensions passed its gate and limits, as its picture
+// stands (the bottom left corner of its bounding box at the origin), with root fillets of
+// radius d.rf where it has them and d.rf fits.
+using ShapeOutlineOf = outline::Outline(const Dimensions& d);
+using ShapeOutlineFunction = ShapeOutlineOf*;
+
+ShapeOutlineOf RectangleOutline, RectangularTubeOutline, TriangleOutline, TrapezoidOutline,
+    DoubleTOutline, HProfileOutline, HexagonOutline, OctagonOutline, LProfileOutline, CrossOutline,
+    TProfileOutline, SideTProfileOutline, UProfileOutline, CProfileOutline, CircleOutline,
+    OvalOutline;
+
+// The exact values of an outline in place of a shape's formulas: its area, I and W into v
+// (J and Wt stay), and its second axis. A product of inertia below rounding is 0.
+SecondAxis OutlineAxes(const outline::Outline& o, SectionValues& v);
+
+// The largest root fillet radius a shape built from plates has room for: the fillet must end
+// on the plates it joins, before a flange's tip or the middle of a web.
+using FilletRoomOf = double(const Dimensions& d);
+using FilletRoomFunction = FilletRoomOf*;
+
+FilletRoomOf RectangularTubeFilletRoom, DoubleTFilletRoom, HProfileFilletRoom, LProfileFilletRoom,
+    TProfileFilletRoom, SideTProfileFilletRoom, UProfileFilletRoom, CProfileFilletRoom;
+
 // Which dimensions a shape needs, all of them above 0 unless said otherwise.
 enum class Gate : std::uint8_t {
     HeightWidth, // h and w
@@ -115,6 +143,8 @@ struct ShapeRow {
     ShapeFunction values;
     SecondAxisFunction secondAxis;
     ShapeWorkingFunction working;
+    ShapeOutlineFunction outline;
+    FilletRoomFunction filletRoom = nullptr; // for a shape with root fillets (field rf)
 };
 
 // Indexed by section code.

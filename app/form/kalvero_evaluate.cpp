@@ -37,7 +37,11 @@ void MarkField(QLineEdit* edit, bool valid, zolk::InputId id) {
 } // namespace
 
 std::array<QLineEdit*, zolk::kSectionFieldCount> TKalvero::SectionEdits() const {
-    return {h, w, t1, t2, r1, r2, s};
+    std::array<QLineEdit*, zolk::kSectionFieldCount> edits{};
+    for (int f = 0; f < zolk::kSectionFieldCount; ++f)
+        edits[static_cast<std::size_t>(f)] =
+            this->*zolk::FieldOf(zolk::SectionInput(zolk::SectionField(f))).edit;
+    return edits;
 }
 
 void TKalvero::ReportFault(zolk::Fault fault) {

@@ -29,6 +29,7 @@ inline constexpr std::array<InputField, kInputCount> kInputFields{{
     {InputId::Strength, &Ui::Kalvero::Mat_Strength},
     {InputId::Density, &Ui::Kalvero::Mat_Density},
     {InputId::AxialLoad, &Ui::Kalvero::Buck_Axial},
+    {InputId::Rf, &Ui::Kalvero::rf},
 }};
 
 struct ResultLabel {

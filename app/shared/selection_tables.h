@@ -38,12 +38,13 @@ inline constexpr std::array<PictureButtonRow, 5> kOtherButtons{{
 
 // The dimension fields of the Geometry page in four groups, in the order their
 // visibility is set.
-enum DimensionGroup : std::uint8_t { HeightWidth, Thicknesses, Radii, SingleSize };
-inline constexpr std::array<std::array<std::string_view, 4>, 4> kDimensionGroups{{
+enum DimensionGroup : std::uint8_t { HeightWidth, Thicknesses, Radii, SingleSize, Fillet };
+inline constexpr std::array<std::array<std::string_view, 4>, 5> kDimensionGroups{{
     {"hLabel", "h", "wLabel", "w"},
     {"t1Label", "t1", "t2Label", "t2"},
     {"r1Label", "r1", "r2Label", "r2"},
     {"sLabel", "s", "", ""},
+    {"rfLabel", "rf", "", ""},
 }};
 
 struct XMove {
@@ -56,7 +57,7 @@ struct SectionShapeRow {
     std::string_view button;        // object name
     pictures::PictureId pictures;   // its UP and DN pictures
     std::string_view spoken;        // its accessible name and tooltip: the shape in words
-    std::array<bool, 4> groupShown; // by DimensionGroup
+    std::array<bool, 5> groupShown; // by DimensionGroup
     std::array<XMove, 4> moves;     // in order; empty names end the list
     bool notesShown;
     std::string_view approx1;
@@ -71,7 +72,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Rect",
      pictures::PictureId::Rect,
      kShapeWords[0],
-     {true, false, false, false},
+     {true, false, false, false, false},
      {},
      true,
      "Approximation!",
@@ -80,7 +81,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Rectpipe",
      pictures::PictureId::Rectpipe,
      kShapeWords[1],
-     {true, true, false, false},
+     {true, true, false, false, true},
      {},
      true,
      "Approximation!",
@@ -89,7 +90,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Triangle",
      pictures::PictureId::Triangle,
      kShapeWords[2],
-     {true, false, false, false},
+     {true, false, false, false, false},
      {},
      true,
      "Approximation!",
@@ -98,7 +99,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Trapez",
      pictures::PictureId::Trapez,
      kShapeWords[3],
-     {true, false, false, true},
+     {true, false, false, true, false},
      {{{"sLabel", 136}, {"s", 176}}},
      true,
      "Not available!",
@@ -107,7 +108,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "DoubleT",
      pictures::PictureId::DoubleT,
      kShapeWords[4],
-     {true, true, false, false},
+     {true, true, false, false, true},
      {},
      true,
      "Approximation!",
@@ -116,7 +117,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Hprofile",
      pictures::PictureId::Hprofile,
      kShapeWords[5],
-     {true, true, false, false},
+     {true, true, false, false, true},
      {},
      true,
      "Approximation!",
@@ -125,7 +126,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Poly6",
      pictures::PictureId::Poly6,
      kShapeWords[6],
-     {false, false, false, true},
+     {false, false, false, true, false},
      {{{"sLabel", 16}, {"s", 56}}},
      true,
      "Approximation!",
@@ -134,7 +135,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Poly8",
      pictures::PictureId::Poly8,
      kShapeWords[7],
-     {false, false, false, true},
+     {false, false, false, true, false},
      {{{"sLabel", 16}, {"s", 56}}},
      true,
      "Approximation!",
@@ -143,7 +144,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Lprofile",
      pictures::PictureId::Lprofile,
      kShapeWords[8],
-     {true, true, false, false},
+     {true, true, false, false, true},
      {},
      true,
      "Approximation!",
@@ -152,7 +153,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Cross",
      pictures::PictureId::Cross,
      kShapeWords[9],
-     {true, true, false, false},
+     {true, true, false, false, false},
      {},
      true,
      "Approximation!",
@@ -161,7 +162,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Tprofile",
      pictures::PictureId::Tprofile,
      kShapeWords[10],
-     {true, true, false, false},
+     {true, true, false, false, true},
      {},
      true,
      "Approximation!",
@@ -170,7 +171,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "t2profile",
      pictures::PictureId::T2profile,
      kShapeWords[11],
-     {true, true, false, false},
+     {true, true, false, false, true},
      {},
      true,
      "Approximation!",
@@ -179,7 +180,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Uprofile",
      pictures::PictureId::Uprofile,
      kShapeWords[12],
-     {true, true, false, false},
+     {true, true, false, false, true},
      {},
      true,
      "Approximation!",
@@ -188,7 +189,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Cprofile",
      pictures::PictureId::Cprofile,
      kShapeWords[13],
-     {true, true, false, false},
+     {true, true, false, false, true},
      {},
      true,
      "Approximation!",
@@ -197,7 +198,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Circle",
      pictures::PictureId::Circle,
      kShapeWords[14],
-     {false, false, true, false},
+     {false, false, true, false, false},
      {{{"r1Label", 16}, {"r1", 56}, {"r2Label", 16}, {"r2", 56}}},
      false,
      "",
@@ -206,7 +207,7 @@ inline constexpr std::array<SectionShapeRow, kSectionCodeCount> kSectionShapes{{
      "Oval",
      pictures::PictureId::Oval,
      kShapeWords[15],
-     {true, true, false, false},
+     {true, true, false, false, false},
      {},
      true,
      "Approximation!",
@@ -309,7 +310,7 @@ constexpr bool ShownAsTheCoreReads() {
         const bool groups[] = {ShapeReads(c, FieldH) && ShapeReads(c, FieldW),
                                ShapeReads(c, FieldT1) && ShapeReads(c, FieldT2),
                                ShapeReads(c, FieldR1) && ShapeReads(c, FieldR2),
-                               ShapeReads(c, FieldS)};
+                               ShapeReads(c, FieldS), ShapeReads(c, FieldRf)};
         for (std::size_t g = 0; g < row.groupShown.size(); ++g)
             if (groups[g] != row.groupShown[g])
                 return false;

@@ -218,10 +218,11 @@ class WindowTest : public QObject {
     void startCalculationIsTheWindowsStart() {
         const zolk::Calculation start = zolk::StartCalculation();
         const zolk::Calculation& shown = Form().CurrentCalculation();
-        const char* const fields[] = {"Mat_Youngs",   "h",           "w",         "t1",
-                                      "t2",           "r1",          "r2",        "s",
-                                      "Len",          "Bending_F",   "Bending_s", "Bending_q",
-                                      "Mat_Strength", "Mat_Density", "Buck_Axial"};
+        const char* const fields[] = {"Mat_Youngs",   "h",           "w",          "t1",
+                                      "t2",           "r1",          "r2",         "s",
+                                      "Len",          "Bending_F",   "Bending_s",  "Bending_q",
+                                      "Mat_Strength", "Mat_Density", "Buck_Axial", "rf"};
+        static_assert(std::size(fields) == zolk::kInputCount);
         for (int i = 0; i < zolk::kInputCount; ++i) {
             const auto id = static_cast<zolk::InputId>(i);
             QCOMPARE(Find<QLineEdit>(Form(), fields[i])->text().toStdString(),
@@ -265,7 +266,8 @@ class WindowTest : public QObject {
                     order << w->objectName();
             return order;
         };
-        QCOMPARE(chain("GroupBox8"), QStringList({"s", "r1", "r2", "t1", "t2", "w", "h"}));
+        // The root fillet, added later, comes after the seven the form began with.
+        QCOMPARE(chain("GroupBox8"), QStringList({"s", "r1", "r2", "t1", "t2", "w", "h", "rf"}));
         QCOMPARE(chain("GB_Canti_BC"), QStringList({"Bending_F", "Bending_q", "Bending_s"}));
         // Only Steel of the radio buttons is a tab stop.
         for (auto* radio : Find(Form(), "GroupBox7")->findChildren<QRadioButton*>())
