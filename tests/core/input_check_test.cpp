@@ -21,7 +21,7 @@ struct Case {
 Calculation Valid() {
     Calculation c = StartCalculation();
     c.shape = 4; // I
-    c.dimensions = {"100", "50", "5", "4", "0", "0", "0"};
+    c.dimensions = {"100", "50", "5", "4", "0", "0", "0", "0"};
     c.length = "1000";
     c.loadCase = 2; // pinned, point load
     c.position = "30";

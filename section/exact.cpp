@@ -1,0 +1,72 @@
+// The exact section of a shape: its outline handed to the integrals and the torsion solve.
+#include "section/exact.h"
+
+#include "outline/integrals.h"
+#include "section/shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zolk {
+namespace {
+
+// The thinnest part of a shape whose dimensions passed its gate.
+double Thinnest(std::uint8_t code, const section::Dimensions& d) {
+    switch (section::kShapeRows[code].gate) {
+    case section::Gate::Plates: {
+        double t = std::min(d.t1, d.t2);
+        if (d.rf > 0)
+            t = std::min(t, 2 * d.rf);
+        return t;
+    }
+    case section::Gate::Radii:
+        return d.r2 > 0 ? d.r1 - d.r2 : d.r1 / 2;
+    case section::Gate::Size:
+        return d.s / 4;
+    case section::Gate::HeightWidth:
+    case section::Gate::Trapezoid:
+        return std::min(d.h, d.w) / 4;
+    }
+    return 0;
+}
+
+} // namespace
+
+double DefaultMeshSize(std::uint8_t code, const SectionTexts& texts) {
+    if (code >= kSectionCodeCount)
+        return 0;
+    section::FieldValidity valid{};
+    const section::Dimensions d = section::ReadDimensions(texts, valid);
+    const SectionResult result = EvaluateSectionTexts(texts, code);
+    if (!(result.values.area > 0))
+        return 0;
+    const double h = Thinnest(code, d) / 3;
+    return std::max(h, std::sqrt(result.values.area / 4000));
+}
+
+ExactSection SolveExactSection(const SectionTexts& texts, std::uint8_t code, double h) {
+    ExactSection e;
+    if (code >= kSectionCodeCount)
+        return e;
+    const SectionResult result = EvaluateSectionTexts(texts, code);
+    if (!(result.values.area > 0) || result.fault != Fault::None)
+        return e;
+    section::FieldValidity valid{};
+    const section::Dimensions d = section::ReadDimensions(texts, valid);
+    e.outline = section::kShapeRows[code].outline(d);
+    e.torsion = outline::SolveTorsion(e.outline, h > 0 ? h : DefaultMeshSize(code, texts));
+    if (!e.torsion.solved)
+        return e;
+    e.solved = true;
+    e.torsionConstant = e.torsion.constant;
+    e.modulusBounded = e.torsion.peakBounded;
+    e.torsionModulus = e.modulusBounded ? 1 / e.torsion.peakStressPerTorque : 0;
+    e.shearCentreY = e.torsion.shearCentre.x;
+    e.shearCentreZ = e.torsion.shearCentre.y;
+    e.warping = e.torsion.warping;
+    e.plasticModulus = outline::PlasticAboutHorizontal(e.outline).modulus;
+    e.plasticModulusZ = outline::PlasticAboutHorizontal(outline::QuarterTurned(e.outline)).modulus;
+    return e;
+}
+
+} // namespace zolk
