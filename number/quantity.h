@@ -26,8 +26,9 @@ enum class Quantity : std::uint8_t {
     Percent,         // a utilisation
     Density,         // kg/m^3, as material tables give it
     MassPerLength,   // kg/m
+    Warping,         // mm^6: the warping constant
 };
-inline constexpr int kQuantityCount = 16;
+inline constexpr int kQuantityCount = 17;
 
 // The systems a user can work in: the core's own, the structural engineer's, the US one.
 enum class UnitSystem : std::uint8_t { NewtonMillimetre, KilonewtonMetre, KipInch };
@@ -114,6 +115,12 @@ inline constexpr std::array<QuantityRow, kQuantityCount> kQuantities{{
      {{{1, "kg/m", "kg/m"},
        {1, "kg/m", "kg/m"},
        {kPoundInKg / (kFootInMm / 1000), "lb/ft", "lb/ft"}}}},
+    {Quantity::Warping,
+     0,
+     6,
+     {{{1, "mm⁶", "mm^6"},
+       {1e6, "cm⁶", "cm^6"},
+       {kInchInMm * kInchInMm * kInchInMm * kInchInMm * kInchInMm * kInchInMm, "in⁶", "in^6"}}}},
 }};
 
 // The row of a quantity.

@@ -61,8 +61,14 @@ ExactSection SolveExactSection(const SectionTexts& texts, std::uint8_t code, dou
     e.torsionConstant = e.torsion.constant;
     e.modulusBounded = e.torsion.peakBounded;
     e.torsionModulus = e.modulusBounded ? 1 / e.torsion.peakStressPerTorque : 0;
-    e.shearCentreY = e.torsion.shearCentre.x;
-    e.shearCentreZ = e.torsion.shearCentre.y;
+    // An offset below a ten-thousandth of the section's size is the mesh's own asymmetry.
+    const outline::Box box = outline::BoundsOf(e.outline);
+    const double size = std::max(box.right - box.left, box.top - box.bottom);
+    const auto snapped = [size](double offset) {
+        return std::fabs(offset) < 1e-4 * size ? 0 : offset;
+    };
+    e.shearCentreY = snapped(e.torsion.shearCentre.x);
+    e.shearCentreZ = snapped(e.torsion.shearCentre.y);
     e.warping = e.torsion.warping;
     e.plasticModulus = outline::PlasticAboutHorizontal(e.outline).modulus;
     e.plasticModulusZ = outline::PlasticAboutHorizontal(outline::QuarterTurned(e.outline)).modulus;

@@ -54,6 +54,7 @@ TKalvero::TKalvero(QWidget* parent, const QString& pictureRoot)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     LoadLogo(pictureRoot);
     BindControls();
+    WireExact();
     WireEvents();
     WireSheet();
     NameControls();

@@ -7,6 +7,7 @@
 #include "app/shared/selection_tables.h"
 #include "calculation/calculation.h"
 #include "calculation/choices.h"
+#include "calculation/exact_results.h"
 #include "number/fault.h"
 #include "ui_kalvero.h"
 
@@ -16,6 +17,7 @@
 #include <QPolygon>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -181,6 +183,16 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     QString AllResultLines() const;
     // The calculation as the fields, choices and buttons show it.
     const zolk::Calculation& CurrentCalculation() const { return calculation_; }
+    // The exact section of the shown dimensions: solved a moment after the last change to
+    // them, so that typing never waits for it; until then ExactIsCurrent is false and the
+    // tooltips say "…". SolveExactNow solves at once (the Details window and the tests).
+    const zolk::ExplainedExact& Exact() const { return exact_; }
+    bool ExactIsCurrent() const { return exactCurrent_; }
+    void SolveExactNow();
+
+  signals:
+    // The exact section was solved again, or became stale (ExactIsCurrent says which).
+    void exactChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -254,7 +266,7 @@ class TKalvero : public QWidget, public Ui::Kalvero {
 
     // The controls of the tables, bound once: the dimension fields and captions by group,
     // the load-case controls, each shape's moves in order.
-    std::array<std::array<QWidget*, 4>, 4> dimensionControls_{};
+    std::array<std::array<QWidget*, 4>, zolk::kDimensionGroups.size()> dimensionControls_{};
     std::array<QWidget*, zolk::kLoadCaseControls.size()> loadCaseControls_{};
     std::array<std::array<std::pair<QWidget*, int>, 4>, zolk::kSectionCodeCount> sectionMoves_{};
     // The picture buttons in table order, bound once, and the picture each shows.
@@ -311,6 +323,13 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // are in other units.
     zolk::Evaluation shown_;
     std::array<bool, 4> rendered_{}; // by ResultStage
+    // The exact section, and the pause after the last change before it is solved.
+    zolk::ExplainedExact exact_;
+    bool exactCurrent_ = false;
+    QTimer* exactTimer_ = nullptr;
+    void WireExact();
+    // The exact value's sentence a formula's tooltip adds; empty for other results.
+    QString ExactNote(zolk::ResultId id) const;
     // The caption label of each field and result, and the captions of the form description.
     QHash<const QWidget*, QLabel*> captionOf_;
     QHash<const QLabel*, QString> designCaption_;

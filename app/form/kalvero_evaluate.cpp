@@ -62,7 +62,9 @@ void TKalvero::WriteResult(zolk::ResultId id, const zolk::Working& working) {
     const zolk::Working shown = zolk::ShownIn(working, zolk::kResults[k].quantity, units_);
     QLabel* label = this->*zolk::kResultLabels[k].label;
     WriteResult(label, QString::fromStdString(zolk::LabelText(shown)));
-    label->setToolTip(QString::fromStdString(zolk::WorkingText(shown)));
+    const QString exact = ExactNote(id);
+    label->setToolTip(QString::fromStdString(zolk::WorkingText(shown)) +
+                      (exact.isEmpty() ? QString() : QStringLiteral("\n\n") + exact));
 }
 
 void TKalvero::EvaluateSection() {
@@ -81,6 +83,10 @@ void TKalvero::EvaluateSection() {
     Element.section = result.values;
     Element.axes = result.axes;
     shown_.section = explained;
+    // The exact section follows after a pause in the typing.
+    exactCurrent_ = false;
+    exactTimer_->start();
+    emit exactChanged();
     Render(zolk::ResultStage::Section);
     WriteMass();
     ReportFault(result.fault);

@@ -4,6 +4,7 @@
 #include "app/shared/selection_tables.h"
 #include "app/shared/table_text.h"
 #include "calculation/choices.h"
+#include "calculation/exact_results.h"
 #include "number/number.h"
 
 namespace zolk {
@@ -118,6 +119,11 @@ void SheetMaker::Geometry(SheetPart& part) const {
     }
     part.inputs << Input(InputId::Length);
     part.results = Results(ResultStage::Section);
+    // The exact section beside the formulas' values.
+    const ExplainedExact exact = ExplainExact(c_);
+    for (const ExactRow& row : kExactResults)
+        part.results << WorkingLine(TableText(row.name),
+                                    exact.working[static_cast<std::size_t>(row.id)], row.quantity);
 }
 
 void SheetMaker::Beam(SheetPart& part) const {

@@ -1,5 +1,6 @@
 // Torsion and warping by finite elements, against closed forms written here: the series
 // of the rectangle, the round bar and ring, and thin-walled theory as the walls thin.
+#include "calculation/exact_results.h"
 #include "outline/integrals.h"
 #include "outline/torsion.h"
 #include "section/exact.h"
@@ -174,6 +175,35 @@ TEST(ExactSection, EveryShapeSolvesWithinItsBounds) {
     }
     const ExactSection ring = SolveExactSection(texts, 14);
     EXPECT_NEAR(ring.torsionConstant / (kPi / 2 * (std::pow(30, 4) - std::pow(20, 4))), 1, 0.001);
+}
+
+} // namespace
+
+namespace {
+
+// The ring's J is exact in its formula too, and the tooltip says so; a sharp I has no finite
+// exact Wt, and says why; the lines stand in the order and wording of their table.
+TEST(ExactResults, RingExactSharpIUnbounded) {
+    Calculation c = StartCalculation();
+    c.shape = 14;
+    c.dimensions[FieldR1] = "30";
+    c.dimensions[FieldR2] = "20";
+    ExplainedExact ring = ExplainExact(c);
+    const ExplainedSection formulas = EvaluateSection(c);
+    const std::string note =
+        FormulaAgainstExact(ResultOf(formulas, ResultId::PolarInertia),
+                            ring.working[static_cast<std::size_t>(ExactId::TorsionConstant)],
+                            UnitSystem::NewtonMillimetre);
+    EXPECT_NE(note.find("the formula gives the exact value"), std::string::npos) << note;
+
+    c.shape = 4;
+    c.dimensions = {"200", "100", "8.5", "5.6", "", "", "", "0"};
+    const ExplainedExact sharp = ExplainExact(c);
+    const Working& wt = sharp.working[static_cast<std::size_t>(ExactId::TorsionModulus)];
+    EXPECT_EQ(wt.result, "—");
+    EXPECT_NE(WorkingText(wt).find("fillet radius rf gives a finite value"), std::string::npos);
+    EXPECT_EQ(kExactResults[0].name, "Torsion Constant (exact)");
+    EXPECT_EQ(kExactResults[6].name, "Plastic Section Modulus, vertical axis");
 }
 
 } // namespace

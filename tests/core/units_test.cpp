@@ -42,6 +42,8 @@ TEST(Units, FactorsAreTheHandbookValues) {
         {Quantity::Modulus, S::KipInch, 6.894757293168361, "ksi"},
         {Quantity::Density, S::KipInch, 16.018463373960138, "lb/ft³"},
         {Quantity::MassPerLength, S::KipInch, 1.4881639435695537, "lb/ft"},
+        {Quantity::Warping, S::KilonewtonMetre, 1e6, "cm⁶"},
+        {Quantity::Warping, S::KipInch, 268535866.540096, "in⁶"},
     };
     for (const auto& r : rows) {
         const Unit& unit = UnitIn(r.quantity, r.system);

@@ -94,6 +94,37 @@ class FilesTest : public QObject {
         QSettings().clear();
     }
 
+    // An I with root fillets: the file keeps rf, and --results prints every exact line with
+    // a value, T / tau max of the IPE 200 as a converged solve gives it.
+    void resultsOfAFilletedIGiveTheExactSection() {
+        Press(Find(Form(), "GeometryTab"));
+        Press(Find(Form(), "DoubleT"));
+        const std::pair<const char*, const char*> typed[] = {
+            {"h", "200"}, {"w", "100"}, {"t1", "8.5"}, {"t2", "5.6"}, {"rf", "12"}};
+        for (const auto& [field, text] : typed)
+            Retype(Find<QLineEdit>(Form(), field), text);
+        const QString path = dir_.filePath("ipe.zolk");
+        QVERIFY(Form().SaveCalculation(path));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QJsonObject section =
+            QJsonDocument::fromJson(saved.readAll()).object().value("section").toObject();
+        QCOMPARE(section.value("rf").toString(), QString("12"));
+
+        QProcess process;
+        process.start(QStringLiteral(ZOLK_PROGRAM), {"--results", path});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        for (const char* name :
+             {"Torsion Constant (exact)", "Torsional Section Modulus (exact)", "Shear Centre y",
+              "Shear Centre z", "Warping Constant", "Plastic Section Modulus",
+              "Plastic Section Modulus, vertical axis"})
+            QVERIFY2(std::isfinite(CopiedValue(out, name)), qPrintable(QString(name) + "\n" + out));
+        QVERIFY(std::fabs(CopiedValue(out, "Torsional Section Modulus (exact)") / 4922 - 1) <
+                0.005);
+    }
+
     void roundTrip_data() {
         QTest::addColumn<int>("row");
         for (int row = 0; row < 16; ++row)
