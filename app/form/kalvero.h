@@ -187,6 +187,10 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     // them, so that typing never waits for it; until then ExactIsCurrent is false and the
     // tooltips say "…". SolveExactNow solves at once (the Details window and the tests).
     const zolk::ExplainedExact& Exact() const { return exact_; }
+    // The section's values by the formulas as the Geometry page shows them.
+    const zolk::ExplainedSection& ShownSection() const { return shown_.section; }
+    // Opens the Section Details window, or brings it to the front.
+    void ShowSectionDetails();
     bool ExactIsCurrent() const { return exactCurrent_; }
     void SolveExactNow();
 
@@ -327,6 +331,7 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     zolk::ExplainedExact exact_;
     bool exactCurrent_ = false;
     QTimer* exactTimer_ = nullptr;
+    class SectionDetails* details_ = nullptr;
     void WireExact();
     // The exact value's sentence a formula's tooltip adds; empty for other results.
     QString ExactNote(zolk::ResultId id) const;

@@ -2,6 +2,8 @@
 // changing, shown in the tooltips of the formulas' J and Wt.
 #include "app/form/kalvero.h"
 
+#include "app/form/section_details.h"
+
 namespace {
 
 // Long enough to let a word be typed without a solve between its keys.
@@ -38,4 +40,15 @@ QString TKalvero::ExactNote(zolk::ResultId id) const {
         return QStringLiteral("Exact value: …");
     return QString::fromStdString(zolk::FormulaAgainstExact(
         zolk::ResultOf(shown_, id), exact_.working[static_cast<std::size_t>(exact)], units_));
+}
+
+void TKalvero::ShowSectionDetails() {
+    if (!details_)
+        details_ = new SectionDetails(this);
+    // Solved at once: the window is opened to look at it.
+    if (!exactCurrent_)
+        SolveExactNow();
+    details_->show();
+    details_->raise();
+    details_->activateWindow();
 }

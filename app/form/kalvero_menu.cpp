@@ -24,6 +24,7 @@ const char* const kKeys =
     "<tr><td>Ctrl+E</td><td>Export the calculation sheet (PDF)</td></tr>"
     "<tr><td>Ctrl+P</td><td>Print the calculation sheet</td></tr>"
     "<tr><td>Ctrl+Shift+C</td><td>Copy the shown page's results</td></tr>"
+    "<tr><td>Ctrl+D</td><td>Section details: the exact section and its torsion</td></tr>"
     "<tr><td>Ctrl+Tab, Ctrl+PgDown</td><td>The next page</td></tr>"
     "<tr><td>Ctrl+Shift+Tab, Ctrl+PgUp</td><td>The previous page</td></tr>"
     "<tr><td>Tab, Shift+Tab</td><td>The fields and buttons of the page</td></tr>"
@@ -62,6 +63,8 @@ void TKalvero::BuildMenu() {
     menu->addSeparator();
     add(QStringLiteral("&Copy Results"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
         &TKalvero::CopyResults);
+    add(QStringLiteral("Section &Details…"), QKeySequence(Qt::CTRL | Qt::Key_D),
+        &TKalvero::ShowSectionDetails);
     QMenu* units = menu->addMenu(QStringLiteral("&Units"));
     auto* group = new QActionGroup(units);
     const std::pair<const char*, zolk::UnitSystem> systems[] = {

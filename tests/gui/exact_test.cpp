@@ -5,8 +5,13 @@
 // Wt from a converged solve of the same outline.
 #include "gui_support.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -115,6 +120,47 @@ class ExactTest : public QObject {
         QVERIFY(std::fabs(CopiedValue(copied, "Torsional Section Modulus (exact)") / 4922 - 1) <
                 0.005);
         QVERIFY(std::fabs(CopiedValue(copied, "Plastic Section Modulus") / 220.6e3 - 1) < 0.002);
+    }
+
+    // Ctrl+D opens the details: the drawing with its stress map, the table with the exact
+    // values as the solve gave them, following the fields, copyable.
+    void sectionDetailsFollowTheFields() {
+        EnterIpe200("12");
+        QTest::keyClick(Form().windowHandle(), Qt::Key_D, Qt::ControlModifier);
+        auto* details = Form().findChild<QDialog*>("SectionDetails");
+        QVERIFY(details);
+        QVERIFY(QTest::qWaitForWindowExposed(details));
+        QVERIFY(Form().ExactIsCurrent());
+        auto* table = details->findChild<QTableWidget*>("SectionTable");
+        const auto cell = [table](const QString& name, int column) {
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (table->item(r, 0)->text() == name)
+                    return table->item(r, column)->text();
+            return QString();
+        };
+        QCOMPARE(cell("Torsional Section Modulus, Wt", 2),
+                 QString::asprintf("%.3E", Form().Exact().section.torsionModulus));
+        QCOMPARE(cell("Torsion Constant, J", 1), Text(Form(), "Geom_PolarIn"));
+        // The map: red where the stress is near its peak.
+        QWidget* view = details->findChild<QWidget*>("SectionView");
+        const QImage image = view->grab().toImage();
+        bool red = false;
+        for (int y = 0; y < image.height() && !red; ++y)
+            for (int x = 0; x < image.width() - 70 && !red; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red = c.red() > 240 && c.green() < 180 && c.blue() < 60; // above 80 %
+            }
+        QVERIFY(red);
+        // Sharp now: the details follow after the pause, with no Wt.
+        Form().activateWindow();
+        Retype(Edit("rf"), "0");
+        QCOMPARE(cell("Torsion Constant, J", 2), QString("…"));
+        QTRY_VERIFY(Form().ExactIsCurrent());
+        QCOMPARE(cell("Torsional Section Modulus, Wt", 2), QString("—"));
+        QVERIFY(details->isVisible());
+        auto* copy = details->findChild<QPushButton*>("SectionCopy");
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QVERIFY(QApplication::clipboard()->text().contains("Warping Constant, Iw\t\t"));
     }
 };
 

@@ -329,6 +329,7 @@ class FilesTest : public QObject {
                  QStringList({"New|Ctrl+N", "Open…|Ctrl+O", "Open Recent|", "Save|Ctrl+S",
                               "Save As…|Ctrl+Shift+S", "Export Calculation Sheet…|Ctrl+E",
                               "Print…|Ctrl+P", "Sheet Title Block…|", "Copy Results|Ctrl+Shift+C",
+                              "Section Details…|Ctrl+D",
                               "Units|", "High-Contrast Results|", "Keyboard Shortcuts|",
                               "About ZOLK|", "Quit|Ctrl+Q"}));
         QCOMPARE(button->accessibleName(), QString("Menu"));
