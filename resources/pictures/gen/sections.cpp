@@ -6,6 +6,7 @@
 #include "pictures.h"
 
 #include <cmath>
+#include <vector>
 
 namespace pictures {
 
@@ -67,11 +68,42 @@ struct Mark {
 struct Starts {
     int widthLeft, widthRight, heightTop, heightBottom;
 };
+// A root fillet in the corner between two plates: the empty pixel at the corner and the
+// direction into the empty quarter.
+struct Fillet {
+    int x, y, dx, dy;
+};
+constexpr int kFilletRadius = 3;
+
+// Fills the spandrel of each fillet: the pixels of the corner's r by r square outside the
+// quarter circle about the point r into the empty quarter.
+void filletSpandrels(Canvas& section, const std::vector<Fillet>& fillets) {
+    const double r = kFilletRadius;
+    for (const Fillet& f : fillets)
+        for (int i = 0; i < kFilletRadius; ++i)
+            for (int j = 0; j < kFilletRadius; ++j)
+                if ((i + 0.5 - r) * (i + 0.5 - r) + (j + 0.5 - r) * (j + 0.5 - r) > r * r)
+                    section.set(f.x + f.dx * i, f.y + f.dy * j, kSection);
+}
+
+// Names a fillet rf: a leader from the open quarter onto its arc, the name at the leader's
+// tail.
+void filletName(Drawing& d, const Fillet& f) {
+    const int tipX = f.x + f.dx * 2, tipY = f.y + f.dy * 2;
+    const int tailX = f.x + f.dx * 11, tailY = f.y + f.dy * 11;
+    d.canvas().arrow(tailX, tailY, tipX, tipY, kDimension, 3);
+    if (f.dx > 0)
+        d.labelRightOf("rf", tailX, tailY);
+    else
+        d.labelLeftOf("rf", tailX, tailY);
+}
+
 struct PlateSection {
     const char* name;
     std::vector<Box> plates; // inclusive pixel bounds
     Starts starts;
     Mark t1, t2;
+    std::vector<Fillet> fillets = {}; // the first is named rf
 };
 
 // The usual starts for a section that fills the box.
@@ -84,37 +116,50 @@ const PlateSection kPlateSections[] = {
      {{L, T, R, T + 6}, {L, B - 6, R, B}, {L, T, L + 4, B}, {R - 4, T, R, B}},
      kBoxStarts,
      {"t1", 58, T + 2, true, Side::After},
-     {"t2", L + 2, 60, false, Side::After}},
+     {"t2", L + 2, 60, false, Side::After},
+     {{R - 5, B - 7, -1, -1}, {R - 5, T + 7, -1, 1}, {L + 5, B - 7, 1, -1}, {L + 5, T + 7, 1, 1}}},
     {"DOUBLET_UP",
      {{L, T, R, T + 6}, {L, B - 6, R, B}, {kMidX - 2, T, kMidX + 2, B}},
      kBoxStarts,
      {"t1", R - 6, T + 2, true, Side::After},
-     {"t2", kMidX, 58, false, Side::After}},
+     {"t2", kMidX, 58, false, Side::After},
+     {{kMidX - 3, B - 7, -1, -1},
+      {kMidX - 3, T + 7, -1, 1},
+      {kMidX + 3, B - 7, 1, -1},
+      {kMidX + 3, T + 7, 1, 1}}},
     {"HPROFILE_UP",
      {{L, T, L + 6, B}, {R - 6, T, R, B}, {L, kMidY - 3, R, kMidY + 3}},
      kBoxStarts,
      {"t1", 58, kMidY, true, Side::Before},
-     {"t2", R - 2, 24, false, Side::After}},
+     {"t2", R - 2, 24, false, Side::After},
+     {{L + 7, kMidY + 4, 1, 1},
+      {R - 7, kMidY + 4, -1, 1},
+      {L + 7, kMidY - 4, 1, -1},
+      {R - 7, kMidY - 4, -1, -1}}},
     {"LPROFILE_UP",
      {{L, T, R, T + 6}, {L, T, L + 4, B}},
      {B + 3, T + 9, L - 3, L - 3},
      {"t1", 58, T + 2, true, Side::After},
-     {"t2", L + 2, 60, false, Side::After}},
+     {"t2", L + 2, 60, false, Side::After},
+     {{L + 5, T + 7, 1, 1}}},
     {"T2PROFILE_UP",
      {{L, T, L + 6, B}, {L, kMidY - 3, R, kMidY + 3}},
      {B + 3, kMidY + 6, L - 3, L - 3},
      {"t1", R - 8, kMidY, true, Side::Before},
-     {"t2", L + 2, 24, false, Side::After}},
+     {"t2", L + 2, 24, false, Side::After},
+     {{L + 7, kMidY + 4, 1, 1}, {L + 7, kMidY - 4, 1, -1}}},
     {"UPROFILE_UP",
      {{L, T, R, T + 6}, {L, T, L + 4, B}, {R - 4, T, R, B}},
      kBoxStarts,
      {"t1", kMidX, T + 2, true, Side::After},
-     {"t2", R - 2, 62, false, Side::After}},
+     {"t2", R - 2, 62, false, Side::After},
+     {{L + 5, T + 7, 1, 1}, {R - 5, T + 7, -1, 1}}},
     {"CPROFILE_UP",
      {{L, T, R, T + 6}, {L, B - 6, R, B}, {L, T, L + 4, B}},
      kBoxStarts,
      {"t1", R - 8, T + 2, true, Side::After},
-     {"t2", L + 2, 58, false, Side::After}},
+     {"t2", L + 2, 58, false, Side::After},
+     {{L + 5, T + 7, 1, 1}, {L + 5, B - 7, 1, -1}}},
     {"CROSS_UP",
      {{L, kMidY - 3, R, kMidY + 3}, {kMidX - 2, T, kMidX + 2, B}},
      {kMidY + 6, kMidY + 6, kMidX - 5, kMidX - 5},
@@ -126,11 +171,14 @@ Picture drawPlates(const PlateSection& s) {
     Drawing d(s.name, kSize, kSize);
     for (const Box& b : s.plates)
         fillBox(d.section(), b.left, b.top, b.right, b.bottom);
+    filletSpandrels(d.section(), s.fillets);
     d.finishSection();
     widthDimension(d, L, R, s.starts.widthLeft, s.starts.widthRight);
     heightDimension(d, T, B, s.starts.heightTop, s.starts.heightBottom);
     for (const Mark& m : {s.t1, s.t2})
         thickness(d, m.name, m.x, m.y, m.vertical, m.side);
+    if (!s.fillets.empty())
+        filletName(d, s.fillets.front());
     return finish(d);
 }
 
@@ -200,6 +248,9 @@ Picture tProfile() {
     const int t1 = 7, t2 = 5, mid = (L + R) / 2, top = T + 10, bottom = B + 10;
     fillBox(d.section(), L, top, R, top + t1 - 1);
     fillBox(d.section(), mid - t2 / 2, top, mid + t2 / 2, bottom);
+    const std::vector<Fillet> fillets{{mid + t2 / 2 + 1, top + t1, 1, 1},
+                                      {mid - t2 / 2 - 1, top + t1, -1, 1}};
+    filletSpandrels(d.section(), fillets);
     d.finishSection();
     const int wLine = top - 8;
     d.horizontalDimension(L, R, wLine, top - 3, top - 3);
@@ -208,6 +259,7 @@ Picture tProfile() {
     d.plateThicknessBeyond(top, top + t1 - 1, R + 6, R + 3);
     d.labelRightOf("t1", R + 8, top + t1 / 2);
     thickness(d, "t2", mid, 66, false, Side::After);
+    filletName(d, fillets.front());
     return finish(d);
 }
 
