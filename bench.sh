@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Release and prints one table of medians: the core and window keystrokes, the page
-# switch, start-up to the first painted frame and peak memory against a bare Qt program.
+# Builds Release and prints one table of medians: the core and window keystrokes, the exact
+# section's solve per shape, the page switch, start-up to the first painted frame and peak memory against a bare Qt program.
 # Usage: ./bench.sh [start-up runs per program, default 15]
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -46,8 +46,8 @@ def us(t, unit):
     return t / {"ns": 1000.0, "us": 1.0, "ms": 0.001}[unit]
 rows = []
 for name, t, unit in medians("core"):
-    goal = 2.0 if name.startswith("SectionKeystroke") else None
-    rows.append(("core " + name, f"{us(t, unit):.3f} µs", goal and f"≤ {goal} µs", goal and f"{us(t, unit) / goal:.2f} of goal"))
+    goal = 2.0 if name.startswith(("SectionKeystroke", "FilletedKeystroke")) else 16000.0 if name.startswith("ExactSolve") else None
+    rows.append(("core " + name, f"{us(t, unit):.3f} µs", goal and f"≤ {goal:g} µs", goal and f"{us(t, unit) / goal:.2f} of goal"))
 for name, t, unit in medians("window"):
     goal = 1000.0 if "Diagram" in name else 50.0 if "Key" in name else None
     rows.append(("window " + name, f"{us(t, unit):.1f} µs", goal and f"≤ {goal:.0f} µs", goal and f"{us(t, unit) / goal:.2f} of goal"))

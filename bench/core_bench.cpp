@@ -2,6 +2,7 @@
 #include "bending/bending.h"
 #include "buckling/buckling.h"
 #include "number/number.h"
+#include "section/exact.h"
 #include "section/section.h"
 
 #include <benchmark/benchmark.h>
@@ -24,6 +25,47 @@ void SectionKeystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(SectionKeystroke)->ArgName("code")->DenseRange(0, zolk::kSectionCodeCount - 1);
+
+// The same with root fillets of 4 mm, where the shape has them: its A, I and W then come from
+// the exact outline's integrals.
+const zolk::SectionTexts kFilleted{"100", "60", "8", "5", "10", "0", "10", "4"};
+
+void FilletedKeystroke(benchmark::State& state) {
+    const auto code = static_cast<std::uint8_t>(state.range(0));
+    for (auto _ : state) {
+        const zolk::SectionResult result = zolk::EvaluateSectionTexts(kFilleted, code);
+        benchmark::DoNotOptimize(zolk::FormatExponent(result.values.area));
+        benchmark::DoNotOptimize(zolk::FormatExponent(result.values.inertia));
+        benchmark::DoNotOptimize(zolk::FormatExponent(result.values.modulus));
+        benchmark::DoNotOptimize(zolk::FormatExponent(result.values.polarInertia));
+        benchmark::DoNotOptimize(zolk::FormatExponent(result.values.polarModulus));
+    }
+}
+// The shapes with root fillets: tube, I, H, angle, T, side T, both channels.
+BENCHMARK(FilletedKeystroke)
+    ->ArgName("code")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(8)
+    ->Arg(10)
+    ->Arg(11)
+    ->Arg(12)
+    ->Arg(13);
+
+// The exact section at its default mesh: outline, mesh, torsion solve and plastic moduli.
+void ExactSolve(benchmark::State& state) {
+    const auto code = static_cast<std::uint8_t>(state.range(0));
+    for (auto _ : state) {
+        const zolk::ExactSection e = zolk::SolveExactSection(kFilleted, code);
+        benchmark::DoNotOptimize(e.torsionConstant);
+    }
+}
+BENCHMARK(ExactSolve)
+    ->ArgName("code")
+    ->DenseRange(0, zolk::kSectionCodeCount - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.1);
 
 void BendingKeystroke(benchmark::State& state) {
     const auto loadCase = static_cast<std::uint8_t>(state.range(0));

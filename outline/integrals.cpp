@@ -37,38 +37,55 @@ template <int N> struct GaussRule {
     }
 };
 
-const GaussRule<8>& Rule() {
-    static const GaussRule<8> rule;
+// Twelve points integrate the trigonometric terms of degree 4 that arcs give over a quarter
+// turn to below 1e-18 of their size; three the cubics of lines exactly.
+const GaussRule<12>& ArcRule() {
+    static const GaussRule<12> rule;
+    return rule;
+}
+const GaussRule<3>& LineRule() {
+    static const GaussRule<3> rule;
     return rule;
 }
 
-// Sums f(x, y, dx/dr, dy/dr) dr over the piece's parameter range [r0, r1] (r in [0, 1]).
-// Lines need one panel (the integrands are cubic); arcs one per eighth of a turn at most.
-template <class F> double AlongPiece(const Piece& p, double r0, double r1, F f) {
-    const GaussRule<8>& rule = Rule();
-    const double sweep = p.arc ? std::fabs(p.end - p.start) * (r1 - r0) : 0;
-    const int panels = p.arc ? std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 8)))) : 1;
-    const double width = (r1 - r0) / panels;
-    double sum = 0;
-    for (int k = 0; k < panels; ++k)
+// Calls f(x, y, dx/dr, dy/dr, weight) at the quadrature points of the piece's parameter
+// range [r0, r1] (r in [0, 1]), the weights summing to r1 - r0: one panel on a line, one per
+// quarter turn at most on an arc.
+template <class F> void AlongPiece(const Piece& p, double r0, double r1, F f) {
+    if (!p.arc) {
+        const GaussRule<3>& rule = LineRule();
+        const double dx = p.to.x - p.from.x, dy = p.to.y - p.from.y;
         for (std::size_t i = 0; i < rule.s.size(); ++i) {
-            const double r = r0 + (k + rule.s[i]) * width;
-            double x, y, dx, dy;
-            if (p.arc) {
-                const double t = p.start + r * (p.end - p.start), dt = p.end - p.start;
-                x = p.centre.x + p.rx * std::cos(t);
-                y = p.centre.y + p.ry * std::sin(t);
-                dx = -p.rx * std::sin(t) * dt;
-                dy = p.ry * std::cos(t) * dt;
-            } else {
-                x = p.from.x + r * (p.to.x - p.from.x);
-                y = p.from.y + r * (p.to.y - p.from.y);
-                dx = p.to.x - p.from.x;
-                dy = p.to.y - p.from.y;
-            }
-            sum += rule.w[i] * width * f(x, y, dx, dy);
+            const double r = r0 + rule.s[i] * (r1 - r0);
+            f(p.from.x + r * dx, p.from.y + r * dy, dx, dy, rule.w[i] * (r1 - r0));
         }
-    return sum;
+        return;
+    }
+    const GaussRule<12>& rule = ArcRule();
+    const double sweep = std::fabs(p.end - p.start) * (r1 - r0);
+    const int panels = std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 2) - 1e-12)));
+    const double width = (r1 - r0) / panels, dt = p.end - p.start;
+    // The nodes' angles from the panel's start, turned by the start's angle: two sines per
+    // panel rather than two per node (fillets are quarter turns, so the offsets repeat).
+    thread_local double offsetAngle = NAN;
+    thread_local std::array<double, 12> cosOffset{}, sinOffset{};
+    if (width * dt != offsetAngle) {
+        offsetAngle = width * dt;
+        for (std::size_t i = 0; i < rule.s.size(); ++i) {
+            cosOffset[i] = std::cos(rule.s[i] * offsetAngle);
+            sinOffset[i] = std::sin(rule.s[i] * offsetAngle);
+        }
+    }
+    for (int k = 0; k < panels; ++k) {
+        const double a = p.start + (r0 + k * width) * dt;
+        const double ca = std::cos(a), sa = std::sin(a);
+        for (std::size_t i = 0; i < rule.s.size(); ++i) {
+            const double c = ca * cosOffset[i] - sa * sinOffset[i];
+            const double s = sa * cosOffset[i] + ca * sinOffset[i];
+            f(p.centre.x + p.rx * c, p.centre.y + p.ry * s, -p.rx * s * dt, p.ry * c * dt,
+              rule.w[i] * width);
+        }
+    }
 }
 
 // The parameters in (0, 1) where the piece crosses the line y = c, in order.
@@ -103,22 +120,19 @@ std::vector<double> Crossings(const Piece& p, double c) {
 
 Moments MomentsOf(const Outline& o) {
     Moments m;
+    // The integral of x^a y^b over the area is that of x^(a+1) y^b / (a+1) dy round it.
+    const auto add = [&m](double x, double y, double, double dy, double w) {
+        const double xdy = x * dy * w;
+        m.area += xdy;
+        m.sx += x / 2 * xdy;
+        m.sy += y * xdy;
+        m.xx += x * x / 3 * xdy;
+        m.yy += y * y * xdy;
+        m.xy += x / 2 * y * xdy;
+    };
     for (const Loop& loop : o.loops)
-        for (const Piece& p : loop) {
-            // The integral of x^a y^b over the area is that of x^(a+1) y^b / (a+1) dy round it.
-            m.area +=
-                AlongPiece(p, 0, 1, [](double x, double, double, double dy) { return x * dy; });
-            m.sx += AlongPiece(p, 0, 1,
-                               [](double x, double, double, double dy) { return x * x / 2 * dy; });
-            m.sy += AlongPiece(p, 0, 1,
-                               [](double x, double y, double, double dy) { return x * y * dy; });
-            m.xx += AlongPiece(
-                p, 0, 1, [](double x, double, double, double dy) { return x * x * x / 3 * dy; });
-            m.yy += AlongPiece(
-                p, 0, 1, [](double x, double y, double, double dy) { return x * y * y * dy; });
-            m.xy += AlongPiece(
-                p, 0, 1, [](double x, double y, double, double dy) { return x * x / 2 * y * dy; });
-        }
+        for (const Piece& p : loop)
+            AlongPiece(p, 0, 1, add);
     return m;
 }
 
@@ -146,13 +160,11 @@ PartBelow PartBelowLine(const Outline& o, double c) {
             for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
                 if (PointAt(p, 0.5 * (cuts[i] + cuts[i + 1])).y >= c)
                     continue;
-                below.area +=
-                    AlongPiece(p, cuts[i], cuts[i + 1],
-                               [c](double, double y, double dx, double) { return -(y - c) * dx; });
-                below.firstMoment +=
-                    AlongPiece(p, cuts[i], cuts[i + 1], [c](double, double y, double dx, double) {
-                        return (y - c) * (y - c) / 2 * dx;
-                    });
+                AlongPiece(p, cuts[i], cuts[i + 1],
+                           [c, &below](double, double y, double dx, double, double w) {
+                               below.area -= (y - c) * dx * w;
+                               below.firstMoment += (y - c) * (y - c) / 2 * dx * w;
+                           });
             }
         }
     return below;

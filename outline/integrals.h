@@ -16,7 +16,7 @@ struct Moments {
 };
 
 // The moments of the outline. On arcs the integrands are smooth trigonometric terms,
-// integrated by Gauss-Legendre rules on short sub-arcs to rounding error.
+// integrated by Gauss-Legendre rules on quarter turns to rounding error.
 Moments MomentsOf(const Outline& o);
 
 // The same moments about the centroid: sx and sy are 0 up to rounding.

@@ -9,7 +9,16 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The point at angle t of the piece's ellipse; exactly on its axes at whole quarter turns,
+// where the corners of rounded rectangles and fillets start and end.
 Point Along(const Piece& p, double t) {
+    const double quarters = std::round(t / (kPi / 2));
+    if (std::fabs(t - quarters * (kPi / 2)) <= 1e-15 * std::max(1.0, std::fabs(t))) {
+        const int quarter = ((static_cast<int>(quarters) % 4) + 4) % 4;
+        const double c = quarter == 0 ? 1 : quarter == 2 ? -1 : 0;
+        const double s = quarter == 1 ? 1 : quarter == 3 ? -1 : 0;
+        return {p.centre.x + p.rx * c, p.centre.y + p.ry * s};
+    }
     return {p.centre.x + p.rx * std::cos(t), p.centre.y + p.ry * std::sin(t)};
 }
 
@@ -119,11 +128,12 @@ Box BoundsOf(const Outline& o) {
             take(p.to);
             if (!p.arc)
                 continue;
-            // The ellipse's extreme points that lie on the arc.
+            // The ellipse's extreme points that lie on the arc, at whole quarter turns.
             const double lo = std::min(p.start, p.end), hi = std::max(p.start, p.end);
             for (int k = static_cast<int>(std::ceil(lo / (kPi / 2)));
-                 k <= static_cast<int>(std::floor(hi / (kPi / 2))); ++k)
-                take(Along(p, k * kPi / 2));
+                 k <= static_cast<int>(std::floor(hi / (kPi / 2))); ++k) {
+                take(Along(p, k * (kPi / 2)));
+            }
         }
     return box;
 }
@@ -138,6 +148,7 @@ Loop RoundedPolygon(const std::vector<Point>& corners, const std::vector<double>
     // its arc when rounded.
     std::vector<Point> in(n), out(n);
     std::vector<Piece> arcs(n);
+    std::vector<bool> rounded(n, false);
     for (std::size_t i = 0; i < n; ++i) {
         const Point a = corners[(i + n - 1) % n], p = corners[i], b = corners[(i + 1) % n];
         in[i] = out[i] = p;
@@ -145,9 +156,13 @@ Loop RoundedPolygon(const std::vector<Point>& corners, const std::vector<double>
             continue;
         const double lu = std::hypot(p.x - a.x, p.y - a.y), lv = std::hypot(b.x - p.x, b.y - p.y);
         const Point u{(p.x - a.x) / lu, (p.y - a.y) / lu}, v{(b.x - p.x) / lv, (b.y - p.y) / lv};
-        const double turn = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y);
+        const double cross = u.x * v.y - u.y * v.x, dot = u.x * v.x + u.y * v.y;
+        if (1 + dot < 1e-12)
+            continue; // the edges double back: no arc touches both
+        const double turn = std::atan2(cross, dot);
         const double r = radii[i];
-        const double d = r * std::tan(std::fabs(turn) / 2);
+        // The tangent points lie r tan(turn / 2) from the corner.
+        const double d = r * std::fabs(cross) / (1 + dot);
         in[i] = {p.x - u.x * d, p.y - u.y * d};
         out[i] = {p.x + v.x * d, p.y + v.y * d};
         // The centre lies on the side the boundary turns to.
@@ -157,10 +172,11 @@ Loop RoundedPolygon(const std::vector<Point>& corners, const std::vector<double>
         arcs[i] = CircleArc(c, r, start, start + turn);
         arcs[i].from = in[i];
         arcs[i].to = out[i];
+        rounded[i] = true;
     }
     Loop loop;
     for (std::size_t i = 0; i < n; ++i) {
-        if (radii[i] > 0)
+        if (rounded[i])
             loop.push_back(arcs[i]);
         const Point from = out[i], to = in[(i + 1) % n];
         if (std::hypot(to.x - from.x, to.y - from.y) > 0)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace zolk::section {
 
@@ -24,15 +25,27 @@ SecondAxis OutlineAxes(const outline::Outline& o, SectionValues& v) {
     // an unsymmetric section.
     a.product = std::fabs(c.xy) > 1e-10 * std::sqrt(c.xx * c.yy) ? c.xy : 0;
     if (a.product != 0) {
-        // A linear function of x and y peaks on the boundary: at a line's end or inside an
-        // arc, whose points are sampled finely enough for a fibre distance.
+        // A linear function of x and y peaks on the boundary: at a piece's end, or inside an
+        // arc where it stands still along it.
         const double slope = a.product / a.inertiaZ;
+        const auto take = [&](outline::Point q) {
+            a.reach = std::max(a.reach, std::fabs((q.y - cy) - slope * (q.x - cx)));
+        };
         for (const outline::Loop& loop : o.loops)
-            for (const outline::Piece& p : loop)
-                for (int k = 0; k <= (p.arc ? 64 : 1); ++k) {
-                    const outline::Point q = outline::PointAt(p, p.arc ? k / 64.0 : k);
-                    a.reach = std::max(a.reach, std::fabs((q.y - cy) - slope * (q.x - cx)));
+            for (const outline::Piece& p : loop) {
+                take(p.from);
+                take(p.to);
+                if (!p.arc)
+                    continue;
+                // d/dt (ry sin t - slope rx cos t) = 0 where tan t = -ry / (slope rx).
+                const double still = std::atan2(-p.ry, slope * p.rx);
+                const double lo = std::min(p.start, p.end), hi = std::max(p.start, p.end);
+                for (int k = -4; k <= 4; ++k) {
+                    const double t = still + k * std::numbers::pi;
+                    if (t > lo && t < hi)
+                        take({p.centre.x + p.rx * std::cos(t), p.centre.y + p.ry * std::sin(t)});
                 }
+            }
     }
     return a;
 }

@@ -150,6 +150,27 @@ TEST(ExactSection, IpeTwoHundredSharpAndRolled) {
     EXPECT_NEAR(r.shearCentreZ, 0, 1e-3);
 }
 
+// IPE 300 and HEB 300 with their root radii against the catalogue's It and Iw (which are
+// themselves thin-walled approximations with a fillet term): within 3 %.
+TEST(ExactSection, RolledIAgainstTheCatalogue) {
+    struct Row {
+        const char* name;
+        const char *h, *b, *tf, *tw, *r;
+        double it, iw; // mm^4, mm^6
+    };
+    const Row rows[] = {
+        {"IPE 300", "300", "150", "10.7", "7.1", "15", 20.12e4, 125.9e9},
+        {"HEB 300", "300", "300", "19", "11", "27", 185.0e4, 1688e9},
+    };
+    for (const Row& row : rows) {
+        const SectionTexts texts{row.h, row.b, row.tf, row.tw, "", "", "", row.r};
+        const ExactSection e = SolveExactSection(texts, 4);
+        ASSERT_TRUE(e.solved) << row.name;
+        EXPECT_NEAR(e.torsionConstant / row.it, 1, 0.03) << row.name << " " << e.torsionConstant;
+        EXPECT_NEAR(e.warping / row.iw, 1, 0.03) << row.name << " " << e.warping;
+    }
+}
+
 // Every shape solves at its default size, within the bounds any section keeps: J no more
 // than the polar moment (to the mesh's rounding of a circle), Iw not negative, the shear
 // centre within the bounding box grown by half its size (a channel's lies behind its web,
