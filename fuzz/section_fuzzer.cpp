@@ -9,10 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     const std::uint8_t code = data[0];
-    const auto texts = fuzzcheck::SplitTexts(
-        std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), 7);
+    const auto texts =
+        fuzzcheck::SplitTexts(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1),
+                              zolk::kSectionFieldCount);
     zolk::SectionTexts fields;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < zolk::kSectionFieldCount; ++i)
         fields[i] = texts[i];
     const zolk::SectionResult r = zolk::EvaluateSectionTexts(fields, code);
     const double values[] = {r.values.area, r.values.inertia, r.values.modulus,
@@ -55,10 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzcheck::Require(a.centroidFromBottom >= 0 && a.centroidFromLeft >= 0,
                        "centroid inside the box");
     // Each field shows one of the two colours: a field shown valid holds a number.
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < zolk::kSectionFieldCount; ++i)
         if (r.valid[i])
-            fuzzcheck::Require(zolk::ReadNumber(texts[i]).has_value(),
-                               "a text that is no number is marked");
+            fuzzcheck::Require(zolk::ReadNumber(texts[i]).has_value() ||
+                                   (i == zolk::FieldRf &&
+                                    texts[i].find_first_not_of(" \t") == std::string_view::npos),
+                               "a text that is no number is marked (an empty rf is sharp)");
 
     const zolk::LengthResult length = zolk::ReadLength(texts[0]);
     fuzzcheck::RequireFinite(length.value, "length");

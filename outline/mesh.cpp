@@ -1,6 +1,8 @@
 // A conforming Delaunay mesh of an outline (Bowyer-Watson), with quadratic triangles.
 #include "outline/mesh.h"
 
+#include "outline/integrals.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -38,13 +40,17 @@ std::uint64_t Key(int a, int b) {
     return (static_cast<std::uint64_t>(lo) << 32) | hi;
 }
 
-// Each loop divided into steps no longer than h, arcs also into steps of at most 15 degrees.
-Boundary Divide(const Outline& o, double h) {
+// Each loop divided into steps no longer than h, arcs also into steps of at most 15 degrees;
+// empty when that takes more than `limit` points.
+Boundary Divide(const Outline& o, double h, std::size_t limit) {
     Boundary b;
     for (const Loop& loop : o.loops) {
         const int first = static_cast<int>(b.points.size());
         for (const Piece& p : loop) {
-            int n = std::max(1, static_cast<int>(std::ceil(LengthOf(p) / h)));
+            const double steps = std::ceil(LengthOf(p) / h);
+            if (!(steps <= static_cast<double>(limit)) || b.points.size() > limit)
+                return {}; // too many: no boundary at all
+            int n = std::max(1, static_cast<int>(steps));
             if (p.arc)
                 n = std::max(n,
                              static_cast<int>(std::ceil(std::fabs(p.end - p.start) / (kPi / 12))));
@@ -99,8 +105,8 @@ class Cells {
 // Splits every step that another boundary point encroaches on (lies inside the circle on
 // the step as diameter) at the middle of its piece, until none is. False if that does not
 // end, which only a boundary that touches itself would cause.
-bool SplitEncroached(Boundary& b, const Box& box, double h) {
-    for (int pass = 0; pass < 60; ++pass) {
+bool SplitEncroached(Boundary& b, const Box& box, double h, std::size_t limit) {
+    for (int pass = 0; pass < 60 && b.points.size() <= limit; ++pass) {
         Cells cells(box, h);
         for (int i = 0; i < static_cast<int>(b.points.size()); ++i)
             cells.Add(b.points[static_cast<std::size_t>(i)], i);
@@ -321,10 +327,14 @@ std::optional<Mesh> MeshOutline(const Outline& o, double h, int maxNodes) {
         return std::nullopt;
     const Box box = BoundsOf(o);
     const double width = box.right - box.left, height = box.top - box.bottom;
-    if (!(width > 0 && height > 0) || width * height / (0.8 * h * h) > maxNodes)
+    // The lattice holds about one point per 0.87 h^2 of area, and is laid over the box.
+    const double area = MomentsOf(o).area;
+    if (!(width > 0 && height > 0 && area > 0) || area / (0.8 * h * h) > maxNodes ||
+        width * height / (h * h) > 100.0 * maxNodes)
         return std::nullopt;
-    Boundary boundary = Divide(o, h);
-    if (boundary.points.size() < 3 || !SplitEncroached(boundary, box, h) ||
+    Boundary boundary = Divide(o, h, static_cast<std::size_t>(maxNodes));
+    if (boundary.points.size() < 3 || static_cast<int>(boundary.points.size()) > maxNodes ||
+        !SplitEncroached(boundary, box, h, static_cast<std::size_t>(maxNodes)) ||
         static_cast<int>(boundary.points.size()) > maxNodes)
         return std::nullopt;
     std::vector<Point> interior = InteriorPoints(boundary, box, h);

@@ -21,8 +21,9 @@ struct Mesh {
 // other point lies in the circle on it as diameter, so that every boundary piece is a
 // Delaunay edge; lattice points inside, clear of those circles and half an h from the
 // boundary. Gives nothing when the outline is empty or not closed, h is not above 0, the
-// mesh would need more than maxNodes corner nodes, or the triangulation does not recover
-// the boundary (which does not happen for outlines whose loops neither cross nor touch).
-std::optional<Mesh> MeshOutline(const Outline& o, double h, int maxNodes = 200000);
+// boundary or the bounding box would need more than maxNodes points (a sliver far thinner
+// than long), or the triangulation does not recover the boundary (which does not happen for
+// outlines whose loops neither cross nor touch).
+std::optional<Mesh> MeshOutline(const Outline& o, double h, int maxNodes = 20000);
 
 } // namespace zolk::outline

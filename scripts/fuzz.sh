@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -eq 0 ]] && targets=(number section bending buckling design working file)
+[[ ${#targets[@]} -eq 0 ]] && targets=(number section exact bending buckling design working file)
 
 scripts/setup.sh fuzz
 build=build-fuzz
