@@ -122,6 +122,28 @@ TEST(Torsion, ThinWallsApproachThinWalledTheory) {
     EXPECT_LT(channelError, 0.01);
 }
 
+// An angle's legs as their walls thin: J to the sum of b t^3 / 3 over the legs' middle
+// lines, and the shear centre to where those lines meet.
+TEST(Torsion, ThinAngleApproachesThinWalledTheory) {
+    double previous = 1;
+    for (const double t : {6.0, 3.0, 1.5}) {
+        const double h = 100, w = 80;
+        const outline::Outline o = section::LProfileOutline(Plates(h, w, t, t));
+        const outline::Torsion s = outline::SolveTorsion(o, t / 4);
+        ASSERT_TRUE(s.solved) << t;
+        const double sum = ((h - t / 2) + (w - t / 2)) * t * t * t / 3;
+        const double error = std::fabs(s.constant / sum - 1);
+        EXPECT_LT(error, previous) << t;
+        previous = error;
+        // The legs' middle lines meet at (t / 2, h - t / 2).
+        const outline::Moments m = outline::MomentsOf(o);
+        const double x = m.sx / m.area + s.shearCentre.x, y = m.sy / m.area + s.shearCentre.y;
+        EXPECT_NEAR(x, t / 2, 0.1 * t) << t;
+        EXPECT_NEAR(y, h - t / 2, 0.1 * t) << t;
+    }
+    EXPECT_LT(previous, 0.02);
+}
+
 } // namespace
 
 namespace {
