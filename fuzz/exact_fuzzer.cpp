@@ -25,18 +25,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              e.warping,         e.plasticModulus, e.plasticModulusZ};
     for (const double v : values)
         fuzzcheck::RequireFinite(v, "exact value");
-    const zolk::outline::Moments m =
-        zolk::outline::CentroidalMoments(zolk::outline::MomentsOf(e.outline));
+    // About the middle of the box, so that the centroidal moments keep their digits.
+    const zolk::outline::Box box = zolk::outline::BoundsOf(e.outline);
+    const double mx = 0.5 * (box.left + box.right), my = 0.5 * (box.bottom + box.top);
+    const zolk::outline::Moments raw =
+        zolk::outline::MomentsOf(zolk::outline::Shifted(e.outline, -mx, -my));
+    const zolk::outline::Moments m = zolk::outline::CentroidalMoments(raw);
     const double polar =
         m.xx + m.yy + m.area * (e.shearCentreY * e.shearCentreY + e.shearCentreZ * e.shearCentreZ);
     fuzzcheck::Require(e.torsionConstant > 0, "J > 0");
     fuzzcheck::Require(e.torsionConstant <= polar * (1 + 1e-6), "J <= Ip about the shear centre");
     fuzzcheck::Require(e.warping >= 0, "Iw >= 0");
     fuzzcheck::Require(!e.modulusBounded || e.torsionModulus > 0, "a bounded Wt is positive");
-    const zolk::outline::Box box = zolk::outline::BoundsOf(e.outline);
     const double w = box.right - box.left, h = box.top - box.bottom;
-    const double x = m.area > 0 ? zolk::outline::MomentsOf(e.outline).sx / m.area : 0;
-    const double y = m.area > 0 ? zolk::outline::MomentsOf(e.outline).sy / m.area : 0;
+    const double x = mx + raw.sx / raw.area, y = my + raw.sy / raw.area;
     fuzzcheck::Require(
         x + e.shearCentreY >= box.left - w / 2 && x + e.shearCentreY <= box.right + w / 2 &&
             y + e.shearCentreZ >= box.bottom - h / 2 && y + e.shearCentreZ <= box.top + h / 2,

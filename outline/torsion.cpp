@@ -145,14 +145,14 @@ bool HasSharpReentrantCorner(const Outline& o) {
     return false;
 }
 
-Torsion SolveTorsion(const Outline& o, double h) {
+Torsion SolveTorsion(const Outline& o, double h, int maxNodes) {
     Torsion t;
     const Moments exact = MomentsOf(o);
     if (!(exact.area > 0))
         return t;
     // Everything about the centroid, the origin of the warping function.
     const double cx = exact.sx / exact.area, cy = exact.sy / exact.area;
-    std::optional<Mesh> made = MeshOutline(Shifted(o, -cx, -cy), h);
+    std::optional<Mesh> made = MeshOutline(Shifted(o, -cx, -cy), h, maxNodes);
     if (!made)
         return t;
     const Mesh& m = *made;

@@ -31,7 +31,8 @@ struct Torsion {
 // about the centroid solves Laplace's equation with the boundary condition of free warping;
 // J = Ip - (its energy), the shear centre is the pole that makes the warping orthogonal to x
 // and y (Trefftz), and Iw is the integral of the squared warping about it, less its mean.
-Torsion SolveTorsion(const Outline& o, double h);
+// maxNodes bounds the mesh as MeshOutline's does.
+Torsion SolveTorsion(const Outline& o, double h, int maxNodes = 20000);
 
 // Whether the outline has a sharp corner where the material turns round more than half a
 // turn (a re-entrant corner), where the torsion stress has no bound.

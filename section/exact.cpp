@@ -40,8 +40,13 @@ double DefaultMeshSize(std::uint8_t code, const SectionTexts& texts) {
     const SectionResult result = EvaluateSectionTexts(texts, code);
     if (!(result.values.area > 0))
         return 0;
-    const double h = Thinnest(code, d) / 3;
-    return std::max(h, std::sqrt(result.values.area / 4000));
+    // No finer than about 4,000 lattice points inside or 3,000 steps round the boundary.
+    double perimeter = 0;
+    for (const outline::Loop& loop : section::kShapeRows[code].outline(d).loops)
+        for (const outline::Piece& p : loop)
+            perimeter += outline::LengthOf(p);
+    return std::max(
+        {Thinnest(code, d) / 3, std::sqrt(result.values.area / 4000), perimeter / 3000});
 }
 
 ExactSection SolveExactSection(const SectionTexts& texts, std::uint8_t code, double h) {
@@ -54,7 +59,9 @@ ExactSection SolveExactSection(const SectionTexts& texts, std::uint8_t code, dou
     section::FieldValidity valid{};
     const section::Dimensions d = section::ReadDimensions(texts, valid);
     e.outline = section::kShapeRows[code].outline(d);
-    e.torsion = outline::SolveTorsion(e.outline, h > 0 ? h : DefaultMeshSize(code, texts));
+    // A section too slender to mesh in a few milliseconds (the boundary's steps split on until
+    // they pass 8,000 points) has no exact values rather than a long wait.
+    e.torsion = outline::SolveTorsion(e.outline, h > 0 ? h : DefaultMeshSize(code, texts), 8000);
     if (!e.torsion.solved)
         return e;
     e.solved = true;

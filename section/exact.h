@@ -22,13 +22,14 @@ struct ExactSection {
 };
 
 // The mesh size a shape is solved with by default: a third of its thinnest wall (a twelfth
-// of the smaller overall size for a solid shape), never so fine that the mesh passes about
-// 5,000 corner nodes. mm; 0 for a code out of range.
+// of the smaller overall size for a solid shape), never so fine that the lattice passes
+// about 4,000 points or the boundary 3,000 steps. mm; 0 for a code out of range.
 double DefaultMeshSize(std::uint8_t code, const SectionTexts& texts);
 
 // Solves the shape's exact section from the fields' texts as EvaluateSectionTexts reads them,
 // on a mesh of size h (DefaultMeshSize when h is 0). Unsolved (all 0) where the section
-// evaluation gives no values. Takes about 10 ms at the default size.
+// evaluation gives no values, or the section is too slender for a mesh of 8,000 points.
+// Takes 1 to 8 ms at the default size.
 ExactSection SolveExactSection(const SectionTexts& texts, std::uint8_t code, double h = 0);
 
 } // namespace zolk

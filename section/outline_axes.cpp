@@ -9,10 +9,15 @@
 namespace zolk::section {
 
 SecondAxis OutlineAxes(const outline::Outline& o, SectionValues& v) {
-    const outline::Moments m = outline::MomentsOf(o);
-    const outline::Moments c = outline::CentroidalMoments(m);
+    // Integrated about the middle of the box, near the centroid, so that the second moments
+    // about the centroid lose no digits to the parallel-axis step (a section 1e23 wide).
     const outline::Box box = outline::BoundsOf(o);
-    const double cx = m.sx / m.area, cy = m.sy / m.area;
+    const double mx = 0.5 * (box.left + box.right), my = 0.5 * (box.bottom + box.top);
+    const outline::Moments m = outline::MomentsOf(outline::Shifted(o, -mx, -my));
+    outline::Moments c = outline::CentroidalMoments(m);
+    c.xx = std::max(c.xx, 0.0);
+    c.yy = std::max(c.yy, 0.0);
+    const double cx = mx + m.sx / m.area, cy = my + m.sy / m.area;
     v.area = m.area;
     v.inertia = c.yy;
     v.modulus = c.yy / std::max(box.top - cy, cy - box.bottom);
