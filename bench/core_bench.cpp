@@ -13,16 +13,22 @@ namespace {
 // take their general paths.
 const zolk::SectionTexts kTexts{"100", "60", "8", "5", "10", "0", "10"};
 
-void SectionKeystroke(benchmark::State& state) {
+// One keystroke on the texts: evaluate the shape of the benchmark's argument and format the
+// five labels.
+void Keystroke(benchmark::State& state, const zolk::SectionTexts& texts) {
     const auto code = static_cast<std::uint8_t>(state.range(0));
     for (auto _ : state) {
-        const zolk::SectionResult result = zolk::EvaluateSectionTexts(kTexts, code);
+        const zolk::SectionResult result = zolk::EvaluateSectionTexts(texts, code);
         benchmark::DoNotOptimize(zolk::FormatExponent(result.values.area));
         benchmark::DoNotOptimize(zolk::FormatExponent(result.values.inertia));
         benchmark::DoNotOptimize(zolk::FormatExponent(result.values.modulus));
         benchmark::DoNotOptimize(zolk::FormatExponent(result.values.polarInertia));
         benchmark::DoNotOptimize(zolk::FormatExponent(result.values.polarModulus));
     }
+}
+
+void SectionKeystroke(benchmark::State& state) {
+    Keystroke(state, kTexts);
 }
 BENCHMARK(SectionKeystroke)->ArgName("code")->DenseRange(0, zolk::kSectionCodeCount - 1);
 
@@ -31,15 +37,7 @@ BENCHMARK(SectionKeystroke)->ArgName("code")->DenseRange(0, zolk::kSectionCodeCo
 const zolk::SectionTexts kFilleted{"100", "60", "8", "5", "10", "0", "10", "4"};
 
 void FilletedKeystroke(benchmark::State& state) {
-    const auto code = static_cast<std::uint8_t>(state.range(0));
-    for (auto _ : state) {
-        const zolk::SectionResult result = zolk::EvaluateSectionTexts(kFilleted, code);
-        benchmark::DoNotOptimize(zolk::FormatExponent(result.values.area));
-        benchmark::DoNotOptimize(zolk::FormatExponent(result.values.inertia));
-        benchmark::DoNotOptimize(zolk::FormatExponent(result.values.modulus));
-        benchmark::DoNotOptimize(zolk::FormatExponent(result.values.polarInertia));
-        benchmark::DoNotOptimize(zolk::FormatExponent(result.values.polarModulus));
-    }
+    Keystroke(state, kFilleted);
 }
 // The shapes with root fillets: tube, I, H, angle, T, side T, both channels.
 BENCHMARK(FilletedKeystroke)

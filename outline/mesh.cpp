@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace zolk::outline {
 namespace {
@@ -320,6 +319,82 @@ void SortNearby(std::vector<Point>& points, const Box& box, double cell) {
     std::sort(points.begin(), points.end(), [&](Point a, Point b) { return key(a) < key(b); });
 }
 
+using Steps = std::unordered_map<std::uint64_t, const Step*>;
+
+// Inside (1) and outside (0) of each triangle, by crossing the boundary's steps from a
+// triangle on a corner of the enclosing triangle; -1 for those no longer in the mesh.
+std::vector<int> Sides(const Delaunay& delaunay, const Steps& steps) {
+    const std::vector<Triangle>& t = delaunay.Triangles();
+    const int n = delaunay.PointCount();
+    std::vector<int> side(t.size(), -1);
+    std::vector<int> queue;
+    for (std::size_t i = 0; i < t.size() && queue.empty(); ++i)
+        if (t[i].alive && std::max({t[i].v[0], t[i].v[1], t[i].v[2]}) >= n) {
+            side[i] = 0;
+            queue.push_back(static_cast<int>(i));
+        }
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const auto at = static_cast<std::size_t>(queue[head]);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int nb = t[at].n[k];
+            if (nb < 0 || side[static_cast<std::size_t>(nb)] >= 0)
+                continue;
+            const bool crosses = steps.count(Key(t[at].v[(k + 1) % 3], t[at].v[(k + 2) % 3])) > 0;
+            side[static_cast<std::size_t>(nb)] = side[at] ^ (crosses ? 1 : 0);
+            queue.push_back(nb);
+        }
+    }
+    return side;
+}
+
+// The inside triangles with a node in the middle of each side (on the curve for a boundary
+// step); nothing when a boundary step is not a side of the mesh.
+std::optional<Mesh> QuadraticMesh(const Delaunay& delaunay, const std::vector<int>& side,
+                                  const Steps& steps, const std::vector<Point>& all) {
+    const std::vector<Triangle>& t = delaunay.Triangles();
+    const int n = delaunay.PointCount();
+    Mesh mesh;
+    std::vector<int> node(static_cast<std::size_t>(n), -1);
+    std::unordered_map<std::uint64_t, int> middle;
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!t[i].alive || side[i] != 1)
+            continue;
+        if (std::max({t[i].v[0], t[i].v[1], t[i].v[2]}) >= n)
+            return std::nullopt; // a boundary step was not recovered
+        std::array<int, 6> e{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            int& id = node[static_cast<std::size_t>(t[i].v[k])];
+            if (id < 0) {
+                id = static_cast<int>(mesh.nodes.size());
+                mesh.nodes.push_back(all[static_cast<std::size_t>(t[i].v[k])]);
+            }
+            e[k] = id;
+        }
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int a = t[i].v[k], b = t[i].v[(k + 1) % 3];
+            const std::uint64_t key = Key(a, b);
+            auto [it, added] = middle.try_emplace(key, static_cast<int>(mesh.nodes.size()));
+            if (added) {
+                const auto step = steps.find(key);
+                if (step != steps.end()) {
+                    ++found;
+                    const Step& s = *step->second;
+                    mesh.nodes.push_back(PointAt(*s.piece, 0.5 * (s.r0 + s.r1)));
+                } else {
+                    mesh.nodes.push_back(
+                        Middle(all[static_cast<std::size_t>(a)], all[static_cast<std::size_t>(b)]));
+                }
+            }
+            e[3 + k] = it->second;
+        }
+        mesh.triangles.push_back(e);
+    }
+    if (found != steps.size() || mesh.triangles.empty())
+        return std::nullopt;
+    return mesh;
+}
+
 } // namespace
 
 std::optional<Mesh> MeshOutline(const Outline& o, double h, int maxNodes) {
@@ -352,73 +427,10 @@ std::optional<Mesh> MeshOutline(const Outline& o, double h, int maxNodes) {
     Delaunay delaunay(moved);
     if (!delaunay.Build(box))
         return std::nullopt;
-
-    // Inside and outside by crossing the boundary's steps, from a triangle on the hull of the
-    // enclosing triangle's corners.
     std::unordered_map<std::uint64_t, const Step*> steps;
     for (const Step& s : boundary.steps)
         steps[Key(s.a, s.b)] = &s;
-    const std::vector<Triangle>& t = delaunay.Triangles();
-    const int n = delaunay.PointCount();
-    std::vector<int> side(t.size(), -1);
-    std::vector<int> queue;
-    for (std::size_t i = 0; i < t.size() && queue.empty(); ++i)
-        if (t[i].alive && std::max({t[i].v[0], t[i].v[1], t[i].v[2]}) >= n) {
-            side[i] = 0;
-            queue.push_back(static_cast<int>(i));
-        }
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const auto at = static_cast<std::size_t>(queue[head]);
-        for (std::size_t k = 0; k < 3; ++k) {
-            const int nb = t[at].n[k];
-            if (nb < 0 || side[static_cast<std::size_t>(nb)] >= 0)
-                continue;
-            const bool crosses = steps.count(Key(t[at].v[(k + 1) % 3], t[at].v[(k + 2) % 3])) > 0;
-            side[static_cast<std::size_t>(nb)] = side[at] ^ (crosses ? 1 : 0);
-            queue.push_back(nb);
-        }
-    }
-
-    Mesh mesh;
-    std::vector<int> node(static_cast<std::size_t>(n), -1);
-    std::unordered_map<std::uint64_t, int> middle;
-    std::unordered_set<std::uint64_t> found;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (!t[i].alive || side[i] != 1)
-            continue;
-        if (std::max({t[i].v[0], t[i].v[1], t[i].v[2]}) >= n)
-            return std::nullopt; // a boundary step was not recovered
-        std::array<int, 6> e{};
-        for (std::size_t k = 0; k < 3; ++k) {
-            int& id = node[static_cast<std::size_t>(t[i].v[k])];
-            if (id < 0) {
-                id = static_cast<int>(mesh.nodes.size());
-                mesh.nodes.push_back(all[static_cast<std::size_t>(t[i].v[k])]);
-            }
-            e[k] = id;
-        }
-        for (std::size_t k = 0; k < 3; ++k) {
-            const int a = t[i].v[k], b = t[i].v[(k + 1) % 3];
-            const std::uint64_t key = Key(a, b);
-            auto [it, added] = middle.try_emplace(key, static_cast<int>(mesh.nodes.size()));
-            if (added) {
-                const auto step = steps.find(key);
-                if (step != steps.end()) {
-                    found.insert(key);
-                    const Step& s = *step->second;
-                    mesh.nodes.push_back(PointAt(*s.piece, 0.5 * (s.r0 + s.r1)));
-                } else {
-                    mesh.nodes.push_back(
-                        Middle(all[static_cast<std::size_t>(a)], all[static_cast<std::size_t>(b)]));
-                }
-            }
-            e[3 + k] = it->second;
-        }
-        mesh.triangles.push_back(e);
-    }
-    if (found.size() != boundary.steps.size() || mesh.triangles.empty())
-        return std::nullopt;
-    return mesh;
+    return QuadraticMesh(delaunay, Sides(delaunay, steps), steps, all);
 }
 
 } // namespace zolk::outline

@@ -132,6 +132,83 @@ struct Sums {
     double area = 0, x = 0, y = 0, xx = 0, yy = 0, xy = 0, w = 0, wx = 0, wy = 0;
 };
 
+// The warping function's value at a sample of an element.
+double Field(const Eigen::VectorXd& w, const AtPoint& a, const std::array<int, 6>& e) {
+    double value = 0;
+    for (std::size_t i = 0; i < 6; ++i)
+        value += a.n[i] * w[e[i]];
+    return value;
+}
+
+Sums SumsOf(const Mesh& m, const Eigen::VectorXd& w) {
+    Sums s;
+    OverSamples(m, [&](const AtPoint& a, const std::array<int, 6>& e) {
+        const double dA = a.area, omega = Field(w, a, e);
+        s.area += dA;
+        s.x += a.x * dA;
+        s.y += a.y * dA;
+        s.xx += a.x * a.x * dA;
+        s.yy += a.y * a.y * dA;
+        s.xy += a.x * a.y * dA;
+        s.w += omega * dA;
+        s.wx += omega * a.x * dA;
+        s.wy += omega * a.y * dA;
+    });
+    return s;
+}
+
+// The pole (xs, ys) turns the warping into w + a x + b y with a = -ys, b = xs; it is the
+// shear centre when that is orthogonal to x and y about the centroid.
+Point ShearCentre(const Sums& s) {
+    const double mx = s.x / s.area, my = s.y / s.area;
+    const double ixx = s.yy - s.area * my * my, iyy = s.xx - s.area * mx * mx;
+    const double ixy = s.xy - s.area * mx * my;
+    const double rx = s.wx - mx * s.w, ry = s.wy - my * s.w;
+    const double det = iyy * ixx - ixy * ixy;
+    const double a = -(ixx * rx - ixy * ry) / det, b = -(iyy * ry - ixy * rx) / det;
+    return {b, -a};
+}
+
+// Iw: the integral of the squared warping about the pole, less its mean.
+double WarpingAbout(const Mesh& m, const Eigen::VectorXd& w, Point pole, double area) {
+    const double a = -pole.y, b = pole.x;
+    double mean = 0;
+    OverSamples(m, [&](const AtPoint& p, const std::array<int, 6>& e) {
+        mean += (Field(w, p, e) + a * p.x + b * p.y) * p.area;
+    });
+    mean /= area;
+    double warping = 0;
+    OverSamples(m, [&](const AtPoint& p, const std::array<int, 6>& e) {
+        const double ws = Field(w, p, e) + a * p.x + b * p.y - mean;
+        warping += ws * ws * p.area;
+    });
+    return warping;
+}
+
+// The shear stress per unit torque, (dw/dx - y, dw/dy + x) / J, at each node: the largest
+// of the elements that share it, and where the largest of all lies (mesh coordinates).
+void NodeStresses(const Mesh& m, const Eigen::VectorXd& w, Torsion& t) {
+    t.nodeStress.assign(m.nodes.size(), 0.0);
+    for (const std::array<int, 6>& e : m.triangles) {
+        const std::array<Point, 6> p = Corners(m, e);
+        for (std::size_t k = 0; k < 6; ++k) {
+            const AtPoint at = Evaluate(p, kNodes[k]);
+            double gx = 0, gy = 0;
+            for (std::size_t i = 0; i < 6; ++i) {
+                gx += at.dx[i] * w[e[i]];
+                gy += at.dy[i] * w[e[i]];
+            }
+            const double stress = std::hypot(gx - at.y, gy + at.x) / t.constant;
+            double& kept = t.nodeStress[static_cast<std::size_t>(e[k])];
+            kept = std::max(kept, stress);
+            if (stress > t.peakStressPerTorque) {
+                t.peakStressPerTorque = stress;
+                t.peakAt = {at.x, at.y};
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool HasSharpReentrantCorner(const Outline& o) {
@@ -160,68 +237,13 @@ Torsion SolveTorsion(const Outline& o, double h, int maxNodes) {
     double energy = 0;
     if (!SolveWarping(m, w, energy))
         return t;
-    const auto field = [&w](const AtPoint& a, const std::array<int, 6>& e) {
-        double value = 0;
-        for (std::size_t i = 0; i < 6; ++i)
-            value += a.n[i] * w[e[i]];
-        return value;
-    };
-
-    Sums s;
-    OverSamples(m, [&](const AtPoint& a, const std::array<int, 6>& e) {
-        const double dA = a.area, omega = field(a, e);
-        s.area += dA;
-        s.x += a.x * dA;
-        s.y += a.y * dA;
-        s.xx += a.x * a.x * dA;
-        s.yy += a.y * a.y * dA;
-        s.xy += a.x * a.y * dA;
-        s.w += omega * dA;
-        s.wx += omega * a.x * dA;
-        s.wy += omega * a.y * dA;
-    });
-    const double mx = s.x / s.area, my = s.y / s.area;
-    const double ixx = s.yy - s.area * my * my, iyy = s.xx - s.area * mx * mx;
-    const double ixy = s.xy - s.area * mx * my;
-    const double rx = s.wx - mx * s.w, ry = s.wy - my * s.w;
+    const Sums s = SumsOf(m, w);
     t.polar = s.xx + s.yy;
     t.constant = t.polar - energy;
-
-    // The pole (xs, ys) turns the warping into w + a x + b y with a = -ys, b = xs; it is the
-    // shear centre when that is orthogonal to x and y.
-    const double det = iyy * ixx - ixy * ixy;
-    const double a = -(ixx * rx - ixy * ry) / det, b = -(iyy * ry - ixy * rx) / det;
-    t.shearCentre = {b, -a};
-    double mean = 0;
-    OverSamples(m, [&](const AtPoint& p, const std::array<int, 6>& e) {
-        mean += (field(p, e) + a * p.x + b * p.y) * p.area;
-    });
-    mean /= s.area;
-    OverSamples(m, [&](const AtPoint& p, const std::array<int, 6>& e) {
-        const double ws = field(p, e) + a * p.x + b * p.y - mean;
-        t.warping += ws * ws * p.area;
-    });
-
-    // The shear stress per unit torque, (dw/dx - y, dw/dy + x) / J, at each node.
-    t.nodeStress.assign(m.nodes.size(), 0.0);
-    for (const std::array<int, 6>& e : m.triangles) {
-        const std::array<Point, 6> p = Corners(m, e);
-        for (std::size_t k = 0; k < 6; ++k) {
-            const AtPoint at = Evaluate(p, kNodes[k]);
-            double gx = 0, gy = 0;
-            for (std::size_t i = 0; i < 6; ++i) {
-                gx += at.dx[i] * w[e[i]];
-                gy += at.dy[i] * w[e[i]];
-            }
-            const double stress = std::hypot(gx - at.y, gy + at.x) / t.constant;
-            double& kept = t.nodeStress[static_cast<std::size_t>(e[k])];
-            kept = std::max(kept, stress);
-            if (stress > t.peakStressPerTorque) {
-                t.peakStressPerTorque = stress;
-                t.peakAt = {at.x + cx, at.y + cy};
-            }
-        }
-    }
+    t.shearCentre = ShearCentre(s);
+    t.warping = WarpingAbout(m, w, t.shearCentre, s.area);
+    NodeStresses(m, w, t);
+    t.peakAt = {t.peakAt.x + cx, t.peakAt.y + cy};
     t.peakBounded = !HasSharpReentrantCorner(o);
     t.mesh = m;
     for (Point& q : t.mesh.nodes) {

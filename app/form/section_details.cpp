@@ -67,10 +67,6 @@ SectionDetails::SectionDetails(TKalvero* form)
 }
 
 void SectionDetails::Refresh() {
-    using Q = zolk::Quantity;
-    const zolk::ExplainedSection& shown = form_->ShownSection();
-    const zolk::SectionValues& v = shown.result.values;
-    const zolk::AxisValues& a = shown.result.axes;
     const bool current = form_->ExactIsCurrent();
     const zolk::ExactSection& e = form_->Exact().section;
     const bool solved = current && e.solved;
@@ -79,6 +75,47 @@ void SectionDetails::Refresh() {
     zolk::section::SecondAxis ea;
     if (solved)
         ea = zolk::section::OutlineAxes(e.outline, ev);
+    FillTable(ev, ea);
+    if (!current) {
+        status_->setText(QStringLiteral("Exact values: …"));
+        return;
+    }
+    if (!e.solved) {
+        status_->setText(QStringLiteral("No exact values: the section has none, or is too "
+                                        "slender to solve."));
+        view_->setDrawing({});
+        return;
+    }
+    QString status = QStringLiteral("Exact values by finite elements on %1 quadratic triangles "
+                                    "(%2 nodes) on the exact outline.")
+                         .arg(e.torsion.elements)
+                         .arg(e.torsion.nodes);
+    if (!e.modulusBounded)
+        status += QStringLiteral(" The torsion stress is infinite at the sharp re-entrant corner: "
+                                 "a fillet radius rf gives a finite Wt.");
+    status_->setText(status);
+    SectionView::Drawing drawing;
+    drawing.outline = e.outline;
+    drawing.torsion = e.torsion;
+    const zolk::outline::Box box = zolk::outline::BoundsOf(e.outline);
+    drawing.centroid = {box.left + ea.centroidFromLeft, box.bottom + ea.centroidFromBottom};
+    drawing.weakAxisAngle = form_->ShownSection().result.axes.weakAxisAngle;
+    drawing.showShearCentre = true;
+    drawing.shearCentre = {drawing.centroid.x + e.shearCentreY,
+                           drawing.centroid.y + e.shearCentreZ};
+    drawing.note = QStringLiteral("Torsion shear stress; C centroid, S shear centre, dashed the "
+                                  "principal axes.");
+    view_->setDrawing(std::move(drawing));
+}
+
+void SectionDetails::FillTable(const zolk::SectionValues& ev, const zolk::section::SecondAxis& ea) {
+    using Q = zolk::Quantity;
+    const zolk::ExplainedSection& shown = form_->ShownSection();
+    const zolk::SectionValues& v = shown.result.values;
+    const zolk::AxisValues& a = shown.result.axes;
+    const bool current = form_->ExactIsCurrent();
+    const zolk::ExactSection& e = form_->Exact().section;
+    const bool solved = current && e.solved;
     const auto exact = [solved](double value) {
         return solved ? std::optional<double>(value) : std::nullopt;
     };
@@ -111,45 +148,14 @@ void SectionDetails::Refresh() {
             exactText = QStringLiteral("…");
         else if (exactText.isEmpty())
             exactText = QStringLiteral("—");
+        const std::string_view unit = zolk::UnitIn(row.quantity, units).text;
         const QString cells[] = {
             QString::fromUtf8(row.name), Value(row.formula, row.quantity, units), exactText,
-            QString::fromUtf8(
-                zolk::UnitIn(row.quantity, units).text.data(),
-                static_cast<qsizetype>(zolk::UnitIn(row.quantity, units).text.size()))};
+            QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size()))};
         for (int c = 0; c < 4; ++c)
             table_->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     table_->resizeColumnsToContents();
-
-    if (!current) {
-        status_->setText(QStringLiteral("Exact values: …"));
-        return;
-    }
-    if (!e.solved) {
-        status_->setText(QStringLiteral("No exact values: the section has none."));
-        view_->setDrawing({});
-        return;
-    }
-    QString status = QStringLiteral("Exact values by finite elements on %1 quadratic triangles "
-                                    "(%2 nodes) on the exact outline.")
-                         .arg(e.torsion.elements)
-                         .arg(e.torsion.nodes);
-    if (!e.modulusBounded)
-        status += QStringLiteral(" The torsion stress is infinite at the sharp re-entrant corner: "
-                                 "a fillet radius rf gives a finite Wt.");
-    status_->setText(status);
-    SectionView::Drawing drawing;
-    drawing.outline = e.outline;
-    drawing.torsion = e.torsion;
-    const zolk::outline::Box box = zolk::outline::BoundsOf(e.outline);
-    drawing.centroid = {box.left + ea.centroidFromLeft, box.bottom + ea.centroidFromBottom};
-    drawing.weakAxisAngle = a.weakAxisAngle;
-    drawing.showShearCentre = true;
-    drawing.shearCentre = {drawing.centroid.x + e.shearCentreY,
-                           drawing.centroid.y + e.shearCentreZ};
-    drawing.note = QStringLiteral("Torsion shear stress; C centroid, S shear centre, dashed the "
-                                  "principal axes.");
-    view_->setDrawing(std::move(drawing));
 }
 
 QString SectionDetails::TableText() const {

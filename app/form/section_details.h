@@ -2,6 +2,8 @@
 // The Section Details window: the exact section drawn to scale with its torsion stress, and
 // every section value by the formula and exactly, in the shown units, copyable. It follows
 // the Geometry page's fields as they change.
+#include "section/shapes.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -24,6 +26,9 @@ class SectionDetails : public QDialog {
     void CopyTable() const;
 
   private:
+    // The table from the formulas' values and the outline's own (ev, ea).
+    void FillTable(const zolk::SectionValues& ev, const zolk::section::SecondAxis& ea);
+
     TKalvero* form_;
     SectionView* view_;
     QTableWidget* table_;

@@ -13,13 +13,7 @@ namespace {
 constexpr int kMargin = 28;
 constexpr int kLegendWidth = 64;
 
-// The outline's coordinates onto the widget: to scale, y up, centred.
-struct Mapping {
-    double scale = 1, left = 0, top = 0, dx = 0, dy = 0;
-    QPointF operator()(zolk::outline::Point p) const {
-        return {dx + (p.x - left) * scale, dy + (top - p.y) * scale};
-    }
-};
+using Mapping = SectionView::Mapping;
 
 Mapping Fit(const zolk::outline::Box& box, const QRectF& area) {
     Mapping m;
@@ -95,65 +89,75 @@ void SectionView::paintEvent(QPaintEvent*) {
                       height() - 2 * kMargin);
     const Mapping map = Fit(zolk::outline::BoundsOf(d.outline), area);
     const QPainterPath shape = OutlinePath(d.outline, map);
-    const zolk::outline::Torsion& t = d.torsion;
-    const double peak =
-        t.nodeStress.empty() ? 0 : *std::max_element(t.nodeStress.begin(), t.nodeStress.end());
-    if (t.solved && peak > 0) {
-        // Each six-node triangle as four flat ones, coloured by the mean of their nodes.
-        static constexpr int kParts[4][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}, {3, 4, 5}};
-        painter.setPen(Qt::NoPen);
-        for (const auto& e : t.mesh.triangles)
-            for (const auto& part : kParts) {
-                QPolygonF tri;
-                double sum = 0;
-                for (const int k : part) {
-                    tri << map(t.mesh.nodes[static_cast<std::size_t>(e[k])]);
-                    sum += t.nodeStress[static_cast<std::size_t>(e[k])];
-                }
-                const QColor colour = StressColour(sum / 3 / peak);
-                painter.setBrush(colour);
-                painter.setPen(QPen(colour, 0.6));
-                painter.drawPolygon(tri);
-            }
-    } else {
+    if (!PaintStress(painter, d.torsion, map))
         painter.fillPath(shape, QColor(200, 200, 200));
-    }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 1.5));
     painter.drawPath(shape);
+    PaintMarks(painter, d, map, area);
+    PaintLegend(painter, d.note);
+}
 
-    // Principal axes through the centroid, dashed, across the whole drawing area.
+bool SectionView::PaintStress(QPainter& painter, const zolk::outline::Torsion& t,
+                              const Mapping& map) const {
+    const double peak =
+        t.nodeStress.empty() ? 0 : *std::max_element(t.nodeStress.begin(), t.nodeStress.end());
+    if (!t.solved || !(peak > 0))
+        return false;
+    // Each six-node triangle as four flat ones, coloured by the mean of their nodes.
+    static constexpr int kParts[4][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}, {3, 4, 5}};
+    for (const auto& e : t.mesh.triangles)
+        for (const auto& part : kParts) {
+            QPolygonF tri;
+            double sum = 0;
+            for (const int k : part) {
+                tri << map(t.mesh.nodes[static_cast<std::size_t>(e[k])]);
+                sum += t.nodeStress[static_cast<std::size_t>(e[k])];
+            }
+            const QColor colour = StressColour(sum / 3 / peak);
+            painter.setBrush(colour);
+            painter.setPen(QPen(colour, 0.6));
+            painter.drawPolygon(tri);
+        }
+    return true;
+}
+
+void SectionView::PaintMarks(QPainter& painter, const Drawing& d, const Mapping& map,
+                             const QRectF& area) const {
+    // Principal axes through the centroid, dashed, across the drawing area.
     const QPointF c = map(d.centroid);
     const double reach = std::hypot(area.width(), area.height()) / 2;
+    painter.save();
     painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
+    painter.setClipRect(area.adjusted(-kMargin / 2, -kMargin / 2, kMargin / 2, kMargin / 2));
     for (const double degrees : {d.weakAxisAngle, d.weakAxisAngle + 90}) {
         const double a = degrees * std::numbers::pi / 180;
         const QPointF along(std::cos(a) * reach, -std::sin(a) * reach);
-        painter.save();
-        painter.setClipRect(area.adjusted(-kMargin / 2, -kMargin / 2, kMargin / 2, kMargin / 2));
         painter.drawLine(c - along, c + along);
-        painter.restore();
     }
+    painter.restore();
     painter.setPen(QPen(Qt::black, 1.5));
     painter.drawEllipse(c, 5, 5);
     painter.drawText(c + QPointF(7, -7), QStringLiteral("C"));
     if (d.showShearCentre) {
         const QPointF s = map(d.shearCentre);
-        QPolygonF diamond{s + QPointF(0, -6), s + QPointF(6, 0), s + QPointF(0, 6),
-                          s + QPointF(-6, 0)};
+        const QPolygonF diamond{s + QPointF(0, -6), s + QPointF(6, 0), s + QPointF(0, 6),
+                                s + QPointF(-6, 0)};
         painter.setBrush(Qt::black);
         painter.drawPolygon(diamond);
         painter.setBrush(Qt::NoBrush);
         painter.drawText(s + QPointF(8, 14), QStringLiteral("S"));
     }
-    if (t.solved) {
-        const QPointF p = map(t.peakAt);
+    if (d.torsion.solved) {
+        const QPointF p = map(d.torsion.peakAt);
         painter.setPen(QPen(Qt::black, 2));
         painter.drawEllipse(p, 7, 7);
         painter.drawText(p + QPointF(9, -9), QStringLiteral("τmax"));
     }
+}
 
-    // The legend: the share of the peak stress, top to bottom.
+void SectionView::PaintLegend(QPainter& painter, const QString& note) const {
+    // The share of the peak stress, top to bottom.
     const QRectF bar(width() - kLegendWidth + 8, kMargin + 16, 16, height() - 2 * kMargin - 48);
     painter.setPen(Qt::black);
     painter.drawText(QPointF(bar.left() - 4, kMargin + 6), QStringLiteral("τ / τmax"));
@@ -164,7 +168,7 @@ void SectionView::paintEvent(QPaintEvent*) {
     painter.drawText(QPointF(bar.right() + 4, bar.top() + 5), QStringLiteral("1"));
     painter.drawText(QPointF(bar.right() + 4, bar.center().y() + 5), QStringLiteral("0.5"));
     painter.drawText(QPointF(bar.right() + 4, bar.bottom() + 5), QStringLiteral("0"));
-    if (!d.note.isEmpty())
+    if (!note.isEmpty())
         painter.drawText(QRectF(kMargin, height() - kMargin + 4, width() - 2 * kMargin, kMargin),
-                         Qt::AlignLeft | Qt::TextWordWrap, d.note);
+                         Qt::AlignLeft | Qt::TextWordWrap, note);
 }
