@@ -120,9 +120,11 @@ Evaluated Evaluate(std::uint8_t code, const Dimensions& d, section::FieldValidit
     if (!PassesGate(row.gate, d) || !WithinLimits(row, d, valid) || !FilletFits(row, d, valid))
         return e;
     e.values = row.values(d);
-    const section::SecondAxis second = row.filletRoom && d.rf > 0
-                                           ? section::OutlineAxes(row.outline(d), e.values)
-                                           : row.secondAxis(d);
+    section::SecondAxis second = row.secondAxis(d);
+    if (row.filletRoom && d.rf > 0) {
+        const section::SecondAxis sharp = second;
+        second = section::OutlineAxes(row.outline(d), e.values, &sharp);
+    }
     e.axes = Complete(second, e.values);
     return e;
 }

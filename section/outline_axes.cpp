@@ -8,11 +8,13 @@
 
 namespace zolk::section {
 
-SecondAxis OutlineAxes(const outline::Outline& o, SectionValues& v) {
-    // Integrated about the middle of the box, near the centroid, so that the second moments
-    // about the centroid lose no digits to the parallel-axis step (a section 1e23 wide).
+SecondAxis OutlineAxes(const outline::Outline& o, SectionValues& v, const SecondAxis* near) {
+    // Integrated about a point near the centroid (the sharp shape's, or the middle of the
+    // box), so that thin plates far from the box's corner lose no digits to cancellation,
+    // nor the second moments to the parallel-axis step (a section 1e23 wide).
     const outline::Box box = outline::BoundsOf(o);
-    const double mx = 0.5 * (box.left + box.right), my = 0.5 * (box.bottom + box.top);
+    const double mx = near ? box.left + near->centroidFromLeft : 0.5 * (box.left + box.right);
+    const double my = near ? box.bottom + near->centroidFromBottom : 0.5 * (box.bottom + box.top);
     const outline::Moments m = outline::MomentsOf(outline::Shifted(o, -mx, -my));
     outline::Moments c = outline::CentroidalMoments(m);
     c.xx = std::max(c.xx, 0.0);
@@ -22,8 +24,9 @@ SecondAxis OutlineAxes(const outline::Outline& o, SectionValues& v) {
     v.inertia = c.yy;
     v.modulus = c.yy / std::max(box.top - cy, cy - box.bottom);
     SecondAxis a;
-    a.centroidFromBottom = cy - box.bottom;
-    a.centroidFromLeft = cx - box.left;
+    // Inside the box, whatever rounding did to a section of absurd proportions.
+    a.centroidFromBottom = std::clamp(cy - box.bottom, 0.0, box.top - box.bottom);
+    a.centroidFromLeft = std::clamp(cx - box.left, 0.0, box.right - box.left);
     a.inertiaZ = c.xx;
     a.modulusZ = c.xx / std::max(box.right - cx, cx - box.left);
     // A symmetric outline integrates its product to rounding noise, which must not count as

@@ -96,8 +96,11 @@ ShapeOutlineOf RectangleOutline, RectangularTubeOutline, TriangleOutline, Trapez
     OvalOutline;
 
 // The exact values of an outline in place of a shape's formulas: its area, I and W into v
-// (J and Wt stay), and its second axis. A product of inertia below rounding is 0.
-SecondAxis OutlineAxes(const outline::Outline& o, SectionValues& v);
+// (J and Wt stay), and its second axis. A product of inertia below rounding is 0. near: a
+// second axis whose centroid lies near the outline's (the sharp shape's), about which the
+// integrals keep their digits; null for the middle of the bounding box.
+SecondAxis OutlineAxes(const outline::Outline& o, SectionValues& v,
+                       const SecondAxis* near = nullptr);
 
 // The largest root fillet radius a shape built from plates has room for: the fillet must end
 // on the plates it joins, before a flange's tip or the middle of a web.
