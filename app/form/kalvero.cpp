@@ -293,6 +293,15 @@ void TKalvero::KeepOnScreen(const QWidget* focused) {
     const QRect available = screen->availableGeometry();
     if (height() <= available.height())
         return;
+    // A page without a field (the Disclaimer) holds the focus itself: nothing of it is low,
+    // and the window goes back to where it stood before the focus moved it, tabs and all.
+    const auto pages = Pages();
+    if (std::find(pages.begin(), pages.end(), focused) != pages.end()) {
+        if (followed_ && y() == followed_->to)
+            move(x(), followed_->from);
+        followed_.reset();
+        return;
+    }
     const QRect control(focused->mapToGlobal(QPoint(0, 0)), focused->size());
     const auto shows = [&](int dy) {
         return control.top() + dy >= available.top() && control.bottom() + dy <= available.bottom();

@@ -7,9 +7,10 @@ zolk="$1"
 source "$(dirname "$0")/../../scripts/display.sh"
 source "$(dirname "$0")/../check.sh"
 
-# Starts zolk on the current display and sets wid to its window, or fails.
+# Starts zolk on the current display (with the arguments given) and sets wid to its window,
+# or fails.
 start_zolk() {
-    "$zolk" >"$work/zolk.log" 2>&1 &
+    "$zolk" "$@" >"$work/zolk.log" 2>&1 &
     zolk_pid=$!
     wid=""
     for _ in $(seq 300); do
@@ -171,6 +172,29 @@ for _ in $(seq 40); do
     [[ "$y3" == 0 ]] && break
 done
 check "Shift+Tab back to the top brings the window back" test "$y3" = "0"
+stop_zolk
+
+echo "== 1366x768 under openbox: the tab row stays on the screen"
+# The tab row stands 40 pixels below the window's top: on the screen while y >= -40.
+tabs_on_screen() { local x y; read -r x y < <(position); ((y >= -40)); }
+for page in Material Geometry Bending Buckling Disclaimer; do
+    printf '{"format": "zolk-calculation", "version": 1, "page": "%s"}\n' "$page" >"$work/$page.zolk"
+    check "the window opens a file saved on the $page page" start_zolk "$work/$page.zolk" ||
+        { cat "$work/zolk.log"; exit 1; }
+    check "its tab row is on the screen" tabs_on_screen
+    stop_zolk
+done
+check "the window appears once more" start_zolk "$work/Disclaimer.zolk" || { cat "$work/zolk.log"; exit 1; }
+xdotool windowactivate --sync "$wid" 2>/dev/null
+sleep 0.3
+for step in 1 2 3 4 5; do
+    xdotool key ctrl+Tab
+    sleep 0.3
+    check "after page change $step the tab row is on the screen" tabs_on_screen
+done
+xdotool key ctrl+n
+sleep 0.3
+check "after New the tab row is on the screen" tabs_on_screen
 stop_zolk
 
 summary
