@@ -33,14 +33,15 @@ constexpr std::array<ShapeRow, kSectionCodeCount> kRows{{
     {15, Gate::Plates, 0.5, 0.5, Oval, OvalAxes, OvalWorking, OvalOutline},
 }};
 
-// The fields a shape shows and the file and the sheet name are the ones its gate reads.
+// The fields a shape shows and the file and the sheet name are the ones its gate reads, and
+// rf after them for a shape with root fillets. (That those are the shapes with a fillet room
+// is checked by the tests: a function's address is no constant under every sanitizer.)
 constexpr bool FieldsAsTheGateReads() {
     for (std::size_t code = 0; code < kRows.size(); ++code) {
         ShapeFields gate = FieldsOf(kRows[code].gate);
-        // A shape with root fillets shows rf after the fields of its gate.
-        if (kRows[code].filletRoom)
-            gate.fields[gate.count++] = FieldRf;
         const ShapeFields& shown = kShapeFields[code];
+        if (shown.count == gate.count + 1 && shown.fields[gate.count] == FieldRf)
+            gate.fields[gate.count++] = FieldRf;
         if (kRows[code].code != code || gate.count != shown.count || gate.fields != shown.fields)
             return false;
     }

@@ -182,6 +182,10 @@ TEST(RootFillets, EachShapeGainsItsSpandrelsAndRejectsAFilletWithoutRoom) {
         const std::string why = SectionFieldReasons(beyond, c.code, no.valid)[FieldRf];
         EXPECT_NE(why.find(std::string("at most ") + c.room), std::string::npos) << why;
     }
+    // The shapes that show rf are those with a room for it.
+    for (std::uint8_t code = 0; code < kSectionCodeCount; ++code)
+        EXPECT_EQ(section::kShapeRows[code].filletRoom != nullptr, ShapeReads(code, FieldRf))
+            << int(code);
     // Empty is sharp; negative or no number is marked; a shape without fillets ignores it.
     SectionTexts texts{"100", "80", "10", "8", "10", "0", "10", ""};
     EXPECT_TRUE(EvaluateSectionTexts(texts, 4).valid[FieldRf]);
