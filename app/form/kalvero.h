@@ -1,6 +1,7 @@
 #pragma once
 // The main form: every control of the form description, the element state, and the
 // operations that move data between the controls and the numeric core.
+#include "app/form/profile_catalogue.h"
 #include "app/form/result_table.h"
 #include "app/output/calculation_file.h"
 #include "app/output/sheet.h"
@@ -191,6 +192,10 @@ class TKalvero : public QWidget, public Ui::Kalvero {
     const zolk::ExplainedSection& ShownSection() const { return shown_.section; }
     // Opens the Section Details window, or brings it to the front.
     void ShowSectionDetails();
+    // Opens the profile picker; the row it takes sets the shape and its dimension fields.
+    void PickProfile();
+    // Sets the shape and dimension fields of a catalogue profile, typed in N and mm.
+    void ApplyProfile(const zolk::Profile& profile);
     bool ExactIsCurrent() const { return exactCurrent_; }
     void SolveExactNow();
 

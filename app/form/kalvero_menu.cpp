@@ -25,6 +25,7 @@ const char* const kKeys =
     "<tr><td>Ctrl+P</td><td>Print the calculation sheet</td></tr>"
     "<tr><td>Ctrl+Shift+C</td><td>Copy the shown page's results</td></tr>"
     "<tr><td>Ctrl+D</td><td>Section details: the exact section and its torsion</td></tr>"
+    "<tr><td>Ctrl+L</td><td>Pick a rolled or hollow profile by name</td></tr>"
     "<tr><td>Ctrl+Tab, Ctrl+PgDown</td><td>The next page</td></tr>"
     "<tr><td>Ctrl+Shift+Tab, Ctrl+PgUp</td><td>The previous page</td></tr>"
     "<tr><td>Tab, Shift+Tab</td><td>The fields and buttons of the page</td></tr>"
@@ -65,6 +66,7 @@ void TKalvero::BuildMenu() {
         &TKalvero::CopyResults);
     add(QStringLiteral("Section &Details…"), QKeySequence(Qt::CTRL | Qt::Key_D),
         &TKalvero::ShowSectionDetails);
+    add(QStringLiteral("Pro&file…"), QKeySequence(Qt::CTRL | Qt::Key_L), &TKalvero::PickProfile);
     QMenu* units = menu->addMenu(QStringLiteral("&Units"));
     auto* group = new QActionGroup(units);
     const std::pair<const char*, zolk::UnitSystem> systems[] = {

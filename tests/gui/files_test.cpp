@@ -325,13 +325,12 @@ class FilesTest : public QObject {
         for (QAction* action : button->menu()->actions())
             if (!action->isSeparator())
                 entries << action->text().remove('&') + "|" + action->shortcut().toString();
-        QCOMPARE(entries,
-                 QStringList({"New|Ctrl+N", "Open…|Ctrl+O", "Open Recent|", "Save|Ctrl+S",
-                              "Save As…|Ctrl+Shift+S", "Export Calculation Sheet…|Ctrl+E",
-                              "Print…|Ctrl+P", "Sheet Title Block…|", "Copy Results|Ctrl+Shift+C",
-                              "Section Details…|Ctrl+D",
-                              "Units|", "High-Contrast Results|", "Keyboard Shortcuts|",
-                              "About ZOLK|", "Quit|Ctrl+Q"}));
+        QCOMPARE(entries, QStringList({"New|Ctrl+N", "Open…|Ctrl+O", "Open Recent|", "Save|Ctrl+S",
+                                       "Save As…|Ctrl+Shift+S", "Export Calculation Sheet…|Ctrl+E",
+                                       "Print…|Ctrl+P", "Sheet Title Block…|",
+                                       "Copy Results|Ctrl+Shift+C", "Section Details…|Ctrl+D",
+                                       "Profile…|Ctrl+L", "Units|", "High-Contrast Results|",
+                                       "Keyboard Shortcuts|", "About ZOLK|", "Quit|Ctrl+Q"}));
         QCOMPARE(button->accessibleName(), QString("Menu"));
     }
 
