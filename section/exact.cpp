@@ -30,6 +30,17 @@ double Thinnest(std::uint8_t code, const section::Dimensions& d) {
     return 0;
 }
 
+// The default mesh size of a shape with these dimensions, area and outline: no finer than
+// about 4,000 lattice points inside or 3,000 steps round the boundary.
+double MeshSizeFor(std::uint8_t code, const section::Dimensions& d, double area,
+                   const outline::Outline& o) {
+    double perimeter = 0;
+    for (const outline::Loop& loop : o.loops)
+        for (const outline::Piece& p : loop)
+            perimeter += outline::LengthOf(p);
+    return std::max({Thinnest(code, d) / 3, std::sqrt(area / 4000), perimeter / 3000});
+}
+
 } // namespace
 
 double DefaultMeshSize(std::uint8_t code, const SectionTexts& texts) {
@@ -40,13 +51,7 @@ double DefaultMeshSize(std::uint8_t code, const SectionTexts& texts) {
     const SectionResult result = EvaluateSectionTexts(texts, code);
     if (!(result.values.area > 0))
         return 0;
-    // No finer than about 4,000 lattice points inside or 3,000 steps round the boundary.
-    double perimeter = 0;
-    for (const outline::Loop& loop : section::kShapeRows[code].outline(d).loops)
-        for (const outline::Piece& p : loop)
-            perimeter += outline::LengthOf(p);
-    return std::max(
-        {Thinnest(code, d) / 3, std::sqrt(result.values.area / 4000), perimeter / 3000});
+    return MeshSizeFor(code, d, result.values.area, section::kShapeRows[code].outline(d));
 }
 
 ExactSection SolveExactSection(const SectionTexts& texts, std::uint8_t code, double h) {
@@ -59,9 +64,11 @@ ExactSection SolveExactSection(const SectionTexts& texts, std::uint8_t code, dou
     section::FieldValidity valid{};
     const section::Dimensions d = section::ReadDimensions(texts, valid);
     e.outline = section::kShapeRows[code].outline(d);
+    if (!(h > 0))
+        h = MeshSizeFor(code, d, result.values.area, e.outline);
     // A section too slender to mesh in a few milliseconds (the boundary's steps split on until
     // they pass 8,000 points) has no exact values rather than a long wait.
-    e.torsion = outline::SolveTorsion(e.outline, h > 0 ? h : DefaultMeshSize(code, texts), 8000);
+    e.torsion = outline::SolveTorsion(e.outline, h, 8000);
     if (!e.torsion.solved)
         return e;
     e.solved = true;

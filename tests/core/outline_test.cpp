@@ -15,8 +15,12 @@ using namespace zolk;
 using outline::Outline;
 constexpr double kPi = std::numbers::pi;
 
+// A w by h rectangle, as the rectangle shape builds it.
 Outline Box(double w, double h) {
-    return {{outline::Polygon({{0, 0}, {w, 0}, {w, h}, {0, h}})}};
+    section::Dimensions d;
+    d.w = w;
+    d.h = h;
+    return section::RectangleOutline(d);
 }
 
 TEST(OutlineIntegrals, RectangleCircleRingAndEllipse) {

@@ -17,8 +17,12 @@ using namespace zolk;
 using outline::Outline;
 constexpr double kPi = std::numbers::pi;
 
+// A w by h rectangle, as the rectangle shape builds it.
 Outline Box(double w, double h) {
-    return {{outline::Polygon({{0, 0}, {w, 0}, {w, h}, {0, h}})}};
+    section::Dimensions d;
+    d.w = w;
+    d.h = h;
+    return section::RectangleOutline(d);
 }
 
 // Saint-Venant's series for a b by t rectangle, b >= t.
